@@ -1,0 +1,52 @@
+#include "app/ErrorBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QWidget>
+
+namespace ErrorBox {
+namespace {
+
+Presenter &presenter()
+{
+    static Presenter instance;
+    return instance;
+}
+
+} // namespace
+
+QString withPeriod(const QString &message)
+{
+    // Every character outside ASCII has a code of 128 or more in code page 1251 (or is shown
+    // as "?", code 63), so comparing the Unicode value gives the same answer.
+    constexpr char16_t period = u'.';
+    if (message.isEmpty() || message.back().unicode() <= period)
+        return message;
+    return message + QLatin1Char('.');
+}
+
+void show(const QString &message)
+{
+    const QString text = withPeriod(message);
+    if (QWidget *grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+    if (presenter()) {
+        presenter()(text);
+        return;
+    }
+    QPointer<QWidget> previouslyActive = QApplication::activeWindow();
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text,
+                    QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+    if (previouslyActive)
+        previouslyActive->activateWindow();
+}
+
+void setPresenter(Presenter newPresenter)
+{
+    presenter() = std::move(newPresenter);
+}
+
+} // namespace ErrorBox

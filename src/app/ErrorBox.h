@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// The modal box through which every failure reaches the user.
+namespace ErrorBox {
+
+// The message as the box shows it: a "." is added when the last character's code in the
+// program's character set is above that of ".".
+QString withPeriod(const QString &message);
+
+// Releases any mouse grab and shows the message, captioned with the application title, in an
+// application-modal critical box with one OK button. Returns when the box is closed.
+void show(const QString &message);
+
+// Test seam: while a presenter is set, show() hands it the final text instead of opening a box.
+using Presenter = std::function<void(const QString &text)>;
+void setPresenter(Presenter presenter);
+
+} // namespace ErrorBox

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+#include <string>
+
+// The one kind of failure the program raises. It travels up through the handler chain to the
+// guard at the nearest Qt entry point, which shows its message in the error box.
+class Failure : public std::exception
+{
+public:
+    explicit Failure(QString message);
+
+    const QString &message() const noexcept { return m_message; }
+    const char *what() const noexcept override { return m_utf8.c_str(); }
+
+private:
+    QString m_message;
+    std::string m_utf8;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/ErrorBox.h"
+#include "app/Failure.h"
+
+#include <exception>
+#include <new>
+#include <utility>
+
+// Every place where Qt calls program code enters through here: Qt's libraries are not built to
+// be unwound through, so no exception may leave. A failure abandons the handler chain, keeps
+// what it had already changed, and surfaces once in the error box.
+template <typename Handler>
+void guarded(Handler &&handler) noexcept
+{
+    try {
+        std::forward<Handler>(handler)();
+    } catch (const Failure &failure) {
+        ErrorBox::show(failure.message());
+    } catch (const std::bad_alloc &) {
+        ErrorBox::show(QStringLiteral("Out of memory"));
+    } catch (const std::exception &error) {
+        ErrorBox::show(QString::fromUtf8(error.what()));
+    } catch (...) {
+        ErrorBox::show(QString());
+    }
+}
+
+// A slot that runs a member handler of `object` through the guard.
+template <typename Object>
+auto guardedSlot(Object *object, void (Object::*handler)())
+{
+    return [object, handler] { guarded([&] { (object->*handler)(); }); };
+}

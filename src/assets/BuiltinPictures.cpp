@@ -1,0 +1,84 @@
+#include "assets/BuiltinPictures.h"
+
+#include "picture/JpegPicture.h"
+
+#include <QFile>
+#include <QString>
+
+static void initAssets()
+{
+    Q_INIT_RESOURCE(assets);
+}
+
+namespace BuiltinPictures {
+namespace {
+
+QString resourceName(Jpeg which)
+{
+    switch (which) {
+    case Jpeg::TitleBanner:
+        return QStringLiteral(":/assets/title-banner.jpg");
+    case Jpeg::AboutPicture:
+        return QStringLiteral(":/assets/about.jpg");
+    case Jpeg::SampleQuestion:
+        return QStringLiteral(":/assets/sample-question.jpg");
+    case Jpeg::SampleAnswer1:
+    case Jpeg::SampleAnswer2:
+    case Jpeg::SampleAnswer3:
+    case Jpeg::SampleAnswer4:
+    case Jpeg::SampleAnswer5:
+    case Jpeg::SampleAnswer6:
+    case Jpeg::SampleAnswer7:
+        return QStringLiteral(":/assets/sample-answer-%1.jpg")
+            .arg(int(which) - int(Jpeg::SampleAnswer1) + 1);
+    case Jpeg::FixedTile:
+        return QStringLiteral(":/assets/fixed-tile.jpg");
+    case Jpeg::Marker:
+        return QStringLiteral(":/assets/marker.jpg");
+    }
+    Q_UNREACHABLE();
+}
+
+// Resources of a static library must be registered by hand, once.
+void ensureResources()
+{
+    static const bool registered = (initAssets(), true);
+    Q_UNUSED(registered);
+}
+
+QByteArray resourceBytes(const QString &name)
+{
+    ensureResources();
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("built-in picture %s is missing", qPrintable(name));
+    return file.readAll();
+}
+
+} // namespace
+
+std::unique_ptr<JpegPicture> picture(Jpeg which)
+{
+    const QByteArray bytes = resourceBytes(resourceName(which));
+    return std::make_unique<JpegPicture>(JpegPicture::Bytes(bytes.begin(), bytes.end()));
+}
+
+std::unique_ptr<JpegPicture> sampleAnswer(int answer)
+{
+    Q_ASSERT(answer >= 1 && answer <= 7);
+    return picture(Jpeg(int(Jpeg::SampleAnswer1) + answer - 1));
+}
+
+QPixmap menuPicture()
+{
+    ensureResources();
+    return QPixmap(QStringLiteral(":/assets/menu-picture.bmp"));
+}
+
+QIcon programIcon()
+{
+    ensureResources();
+    return QIcon(QStringLiteral(":/assets/icon.png"));
+}
+
+} // namespace BuiltinPictures

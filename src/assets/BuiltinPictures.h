@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+
+#include <memory>
+
+class JpegPicture;
+
+// The pictures the windows carry, compiled into the program as JPEG bytes and held exactly like
+// loaded ones.
+namespace BuiltinPictures {
+
+enum class Jpeg {
+    TitleBanner,
+    AboutPicture,
+    SampleQuestion,
+    SampleAnswer1,
+    SampleAnswer2,
+    SampleAnswer3,
+    SampleAnswer4,
+    SampleAnswer5,
+    SampleAnswer6,
+    SampleAnswer7,
+    FixedTile,
+    Marker,
+};
+
+// A fresh picture for one control; each control owns its own.
+std::unique_ptr<JpegPicture> picture(Jpeg which);
+
+// Sample answer k, k = 1..7.
+std::unique_ptr<JpegPicture> sampleAnswer(int answer);
+
+QPixmap menuPicture();
+QIcon programIcon();
+
+} // namespace BuiltinPictures

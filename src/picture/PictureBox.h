@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+class JpegPicture;
+
+// A picture control: shows its picture at natural size from its top-left corner, clipped to
+// its bounds, and paints nothing where the picture does not reach. A load never changes its
+// bounds or its visibility.
+class PictureBox : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit PictureBox(QWidget *parent = nullptr);
+    ~PictureBox() override;
+
+    // Replaces the picture (discarding the previous one) and schedules a repaint.
+    void setPicture(std::unique_ptr<JpegPicture> picture);
+    JpegPicture *picture() const { return m_picture.get(); }
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    std::unique_ptr<JpegPicture> m_picture;
+    bool m_pressed = false;
+};

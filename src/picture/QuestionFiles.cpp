@@ -1,0 +1,15 @@
+#include "picture/QuestionFiles.h"
+
+namespace QuestionFiles {
+
+QString questionFile(int question)
+{
+    return QStringLiteral("I%1.jpg").arg(question);
+}
+
+QString answerFile(int question, int answer)
+{
+    return QStringLiteral("I%1z%2.jpg").arg(question).arg(answer);
+}
+
+} // namespace QuestionFiles

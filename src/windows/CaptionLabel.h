@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QWidget>
+
+// A transparent one-line label that sizes itself to its caption, growing to the right from its
+// left edge, whenever its caption or font changes. An empty caption is measured as one blank.
+class CaptionLabel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    CaptionLabel(const QString &caption, const QFont &font, const QColor &color,
+                 QWidget *parent = nullptr);
+
+    QString caption() const { return m_caption; }
+    void setCaption(const QString &caption);
+    QColor fontColor() const { return m_color; }
+    void setFontColor(const QColor &color);
+    // The engine's sizes are points, converted at 96 dpi.
+    void setFontPointSize(int points);
+    const QFont &captionFont() const { return m_font; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void fitToCaption();
+
+    QString m_caption;
+    QFont m_font;
+    QColor m_color;
+};

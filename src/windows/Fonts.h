@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+// The layout is made for 96 dpi: fonts are set by character height in pixels, and point sizes
+// convert at 96 dpi so the screen's own dpi never moves anything.
+namespace Fonts {
+
+constexpr int pixelsForPoints(int points)
+{
+    return (points * 96 * 2 + 72) / (72 * 2);
+}
+
+QFont arial(int pixels, bool bold, bool italic);
+
+} // namespace Fonts

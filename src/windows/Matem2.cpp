@@ -1,0 +1,6 @@
+#include "windows/Matem2.h"
+
+THelp::THelp(QWidget *parent)
+    : QWidget(parent)
+{
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QWidget>
+
+class QPlainTextEdit;
+
+// The help window: a fixed text on how a test runs. Closing it only hides it.
+class THelp : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit THelp(QWidget *parent = nullptr);
+
+    QPlainTextEdit *M1 = nullptr;
+};

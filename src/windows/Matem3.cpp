@@ -1,0 +1,6 @@
+#include "windows/Matem3.h"
+
+TPro::TPro(QWidget *parent)
+    : QWidget(parent)
+{
+}

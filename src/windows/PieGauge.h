@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QWidget>
+
+// The look of a pie gauge of `size` holding `value` in [minimum, maximum]: the window's
+// background, a disc in `back` outlined in `fore`, a wedge in `fore` from twelve o'clock
+// clockwise, and the percentage written by inverting the pixels it covers.
+struct PieLook
+{
+    QSize size;
+    int value = 0;
+    int minimum = 0;
+    int maximum = 100;
+    QColor fore;
+    QColor back;
+    QColor background;
+    QFont font;
+};
+QImage paintPie(const PieLook &look);
+
+// A circular gauge 0..100 whose wedge grows clockwise from twelve o'clock, with its
+// percentage written by inversion in the middle. Repaints only when what it shows changes.
+class PieGauge : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit PieGauge(QWidget *parent = nullptr);
+
+    int progress() const { return m_value; }
+    // Values outside 0..100 are stored as the nearer bound.
+    void setProgress(int value);
+
+    QColor foreColor() const { return m_fore; }
+    void setForeColor(const QColor &color);
+    void setBackColor(const QColor &color);
+
+    // The percentage's font; the size is set separately, in points converted at 96 dpi.
+    void setPercentFont(const QFont &font);
+    void setFontPointSize(int points);
+    const QFont &percentFont() const { return m_font; }
+
+    // The number of times the gauge has composed its picture; lets tests see real repaints.
+    int paintCount() const { return m_paintCount; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    int m_value = 0;
+    QColor m_fore = Qt::black;
+    QColor m_back = Qt::white;
+    QFont m_font;
+    int m_paintCount = 0;
+};

@@ -1,0 +1,83 @@
+#include "support/TestSupport.h"
+
+#include "app/ErrorBox.h"
+#include "picture/QuestionFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+ErrorRecorder::ErrorRecorder()
+{
+    ErrorBox::setPresenter([this](const QString &text) { m_messages.append(text); });
+}
+
+ErrorRecorder::~ErrorRecorder()
+{
+    ErrorBox::setPresenter({});
+}
+
+QStringList ErrorRecorder::take()
+{
+    return std::exchange(m_messages, {});
+}
+
+ScratchFolder::ScratchFolder()
+    : m_previous(QDir::currentPath())
+{
+    QVERIFY(m_dir.isValid());
+    QDir::setCurrent(m_dir.path());
+}
+
+ScratchFolder::~ScratchFolder()
+{
+    QDir::setCurrent(m_previous);
+}
+
+void ScratchFolder::writeBytes(const QString &name, const QByteArray &bytes) const
+{
+    QFile file(filePath(name));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+void ScratchFolder::writePicture(const QString &name, QSize size, const QColor &colour,
+                                 const JpegOptions &options) const
+{
+    QImage image(size, QImage::Format_RGB888);
+    image.fill(colour);
+    writeBytes(name, encodeJpeg(image, options));
+}
+
+void ScratchFolder::writeQuestion(int question) const
+{
+    writePicture(QuestionFiles::questionFile(question), QSize(513, 121), Qt::white);
+    for (int answer = 1; answer <= QuestionFiles::AnswerFileCount; ++answer)
+        writePicture(QuestionFiles::answerFile(question, answer), QSize(350, 70), Qt::white);
+}
+
+void ScratchFolder::writeQuestionSet() const
+{
+    for (int question = 1; question <= QuestionFiles::QuestionCount; ++question)
+        writeQuestion(question);
+}
+
+void ScratchFolder::remove(const QString &name) const
+{
+    QFile::remove(filePath(name));
+}
+
+QImage markedPicture(QSize size, const QColor &colour)
+{
+    QImage image(size, QImage::Format_RGB888);
+    image.fill(colour);
+    QPainter painter(&image);
+    const QSize mark(8, 8);
+    painter.fillRect(QRect(QPoint(0, 0), mark), Qt::red);
+    painter.fillRect(QRect(QPoint(size.width() - 8, 0), mark), Qt::green);
+    painter.fillRect(QRect(QPoint(0, size.height() - 8), mark), Qt::blue);
+    painter.fillRect(QRect(QPoint(size.width() - 8, size.height() - 8), mark), Qt::black);
+    return image;
+}

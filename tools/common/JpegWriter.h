@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+
+// Encodes pictures with libjpeg's compressor: the built-in artwork, a teacher's question
+// pictures and the tests' fixtures are all written through here.
+struct JpegOptions
+{
+    enum class Header { Jfif, Exif, None };
+    enum class Colour { Rgb, Greyscale, Cmyk };
+
+    int quality = 92;
+    bool progressive = false;
+    Header header = Header::Jfif;
+    Colour colour = Colour::Rgb;
+};
+
+// Raises std::runtime_error when the codec refuses the image.
+QByteArray encodeJpeg(const QImage &image, const JpegOptions &options = {});
+
+// Writes the encoded image to `path`; false when the file cannot be written.
+bool writeJpeg(const QString &path, const QImage &image, const JpegOptions &options = {});
