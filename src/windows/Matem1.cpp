@@ -1,37 +1,466 @@
 #include "windows/Matem1.h"
 
-#include <QCloseEvent>
+#include "app/Application.h"
+#include "app/Guard.h"
+#include "assets/BuiltinPictures.h"
+#include "picture/JpegPicture.h"
+#include "picture/LoadPicture.h"
+#include "picture/PictureBox.h"
+#include "picture/QuestionFiles.h"
+#include "windows/CaptionLabel.h"
+#include "windows/Fonts.h"
+#include "windows/GradeTable.h"
+#include "windows/Matem1Texts.h"
+#include "windows/Matem2.h"
+#include "windows/Matem3.h"
+#include "windows/PieGauge.h"
+#include "windows/StatusBar.h"
+#include "windows/SystemColours.h"
+
 #include <QApplication>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace {
+
+QString text(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+constexpr QColor Red(255, 0, 0);
+constexpr QColor Blue(0, 0, 255);
+constexpr QColor Lime(0, 255, 0);
+constexpr QColor Purple(128, 0, 128);
+constexpr QColor Navy(0, 0, 128);
+constexpr QColor White(255, 255, 255);
+constexpr QColor Black(0, 0, 0);
+
+// The home slots of the answer tiles I1z1 .. I1z8: two columns of four.
+constexpr std::array<QPoint, 8> AnswerSlots = {{
+    {16, 168},
+    {16, 248},
+    {16, 328},
+    {16, 408},
+    {416, 168},
+    {416, 248},
+    {416, 328},
+    {416, 408},
+}};
+constexpr QSize TileSize(353, 73);
+constexpr QSize GaugeSize(105, 97);
+constexpr QSize ResultsGaugeSize(417, 297);
+
+constexpr int TimeRedFrom = 75;
+constexpr int TimeLimit = 100;
+constexpr int PointsPerAnswer = 5;
+constexpr int TimerInterval = 300;
+
+// Status panels: the two fixed captions, the two progress texts and the credit line.
+enum StatusPanel { DoneCaptionPanel, DonePanel, CorrectCaptionPanel, CorrectPanel, CreditPanel };
+
+PictureBox *newPicture(QWidget *parent, QRect bounds, std::unique_ptr<JpegPicture> picture)
+{
+    auto *box = new PictureBox(parent);
+    box->setGeometry(bounds);
+    box->setPicture(std::move(picture));
+    return box;
+}
+
+CaptionLabel *newLabel(QWidget *parent, QPoint position, const char *caption, const QFont &font,
+                       const QColor &color)
+{
+    auto *label = new CaptionLabel(text(caption), font, color, parent);
+    label->move(position);
+    label->hide();
+    return label;
+}
+
+PieGauge *newGauge(QWidget *parent, QPoint position, const QColor &fore)
+{
+    auto *gauge = new PieGauge(parent);
+    gauge->setGeometry(QRect(position, GaugeSize));
+    gauge->setForeColor(fore);
+    gauge->setBackColor(White);
+    gauge->setPercentFont(Fonts::arial(37, true, false));
+    gauge->hide();
+    return gauge;
+}
+
+void setTop(QWidget *widget, int top)
+{
+    widget->move(widget->x(), top);
+}
+
+void setLeft(QWidget *widget, int left)
+{
+    widget->move(left, widget->y());
+}
+
+void showInOrder(std::initializer_list<QWidget *> widgets)
+{
+    for (QWidget *widget : widgets)
+        widget->show();
+}
+
+void hideInOrder(std::initializer_list<QWidget *> widgets)
+{
+    for (QWidget *widget : widgets)
+        widget->hide();
+}
+
+} // namespace
 
 TF1::TF1(QWidget *parent)
     : QMainWindow(parent)
 {
-    setWindowTitle(QStringLiteral("Zarnivo"));
+    // A fixed frame with a caption and a close button only.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowTitle(text(Matem1Texts::Title));
+    setWindowIcon(BuiltinPictures::programIcon());
+
     m_client = new QWidget(this);
     m_client->setFixedSize(ClientWidth, ClientHeight);
+    QPalette background = m_client->palette();
+    background.setColor(QPalette::Window, SystemColours::inactiveCaption());
+    m_client->setPalette(background);
+    m_client->setAutoFillBackground(true);
     setCentralWidget(m_client);
+
+    createControls();
+    createMenu();
+
+    T1 = new QTimer(this);
+    T1->setInterval(TimerInterval);
+    connect(T1, &QTimer::timeout, this, guardedSlot(this, &TF1::T1Timer));
+
+    setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
     move(0, 0);
 }
 
 TF1::~TF1() = default;
 
-void TF1::PohzClick() {}
-void TF1::ShowProgress() {}
-void TF1::DispClick() {}
-void TF1::VibClick() {}
-void TF1::DizClick() {}
-void TF1::T1Timer() {}
-void TF1::PravClick() {}
-void TF1::ProcolClick() {}
-void TF1::RezClick() {}
+// Created in stacking order: where two controls overlap, the later one is drawn above.
+void TF1::createControls()
+{
+    using BuiltinPictures::Jpeg;
+    ZasPol =
+        newPicture(m_client, QRect(1, 260, 785, 264), BuiltinPictures::picture(Jpeg::TitleBanner));
+    Zas = newPicture(m_client, QRect(0, 1, 785, 264), BuiltinPictures::picture(Jpeg::TitleBanner));
+    connect(ZasPol, &PictureBox::clicked, this, guardedSlot(this, &TF1::ZasPolClick));
+    connect(Zas, &PictureBox::clicked, this, guardedSlot(this, &TF1::ZasClick));
+
+    G1 = newGauge(m_client, QPoint(664, 40), Black);
+    G2 = newGauge(m_client, QPoint(16, 40), SystemColours::inactiveCaption());
+
+    for (int slot = 0; slot < int(m_tiles.size()); ++slot) {
+        const bool fixedTile = slot == 7;
+        auto *tile = newPicture(m_client, QRect(AnswerSlots.at(slot), TileSize),
+                                fixedTile ? BuiltinPictures::picture(Jpeg::FixedTile)
+                                          : BuiltinPictures::sampleAnswer(slot + 1));
+        tile->setCursor(Qt::PointingHandCursor);
+        tile->hide();
+        connect(tile, &PictureBox::clicked, this,
+                guardedSlot(this, slot == 0 ? &TF1::PravClick : &TF1::ProcolClick));
+        m_tiles.at(slot) = tile;
+    }
+    I1z1 = m_tiles[0];
+    I1z2 = m_tiles[1];
+    I1z3 = m_tiles[2];
+    I1z4 = m_tiles[3];
+    I1z5 = m_tiles[4];
+    I1z6 = m_tiles[5];
+    I1z7 = m_tiles[6];
+    I1z8 = m_tiles[7];
+
+    const QFont captionFont = Fonts::arial(27, true, true);
+    const QFont headingFont = Fonts::arial(48, true, true);
+    L1 = newLabel(m_client, {34, 334}, Matem1Texts::ScoreCaption, captionFont, Red);
+    L2 = newLabel(m_client, {696, 136}, Matem1Texts::TimeCaption, captionFont, Blue);
+    L3 =
+        newLabel(m_client, {120, 0}, Matem1Texts::DesignHeading, Fonts::arial(32, true, true), Red);
+    L4 = newLabel(m_client, {576, 32}, Matem1Texts::Your, headingFont, Purple);
+    L5 = newLabel(m_client, {488, 88}, Matem1Texts::Result, headingFont, Purple);
+    L6 = newLabel(m_client, {592, 168}, "", Fonts::arial(96, true, false), Red);
+    L7 = newLabel(m_client, {560, 272}, "", Fonts::arial(48, false, false), Red);
+
+    I1 = newPicture(m_client, QRect(136, 40, 513, 121),
+                    BuiltinPictures::picture(Jpeg::SampleQuestion));
+    I1->hide();
+    IOk = newPicture(m_client, QRect(AnswerSlots[0], QSize(25, 25)),
+                     BuiltinPictures::picture(Jpeg::Marker));
+    IOk->hide();
+
+    createStatusBar();
+    createResultsBox();
+}
+
+void TF1::createStatusBar()
+{
+    SB1 = new StatusBar(m_client);
+    SB1->setGeometry(0, ClientHeight - 19, ClientWidth, 19);
+    constexpr std::array<int, StatusBar::PanelCount> widths = {100, 80, 100, 80, 50};
+    for (int panel = 0; panel < StatusBar::PanelCount; ++panel)
+        SB1->setPanelWidth(panel, widths.at(panel));
+    SB1->setPanelText(DoneCaptionPanel, text(Matem1Texts::DoneCaption));
+    SB1->setPanelText(CorrectCaptionPanel, text(Matem1Texts::CorrectCaption));
+    SB1->setPanelText(CreditPanel, text(Matem1Texts::CreditLine));
+}
+
+void TF1::createResultsBox()
+{
+    M1 = new QPlainTextEdit(m_client);
+    M1->setGeometry(152, 344, 481, 153);
+    M1->setFont(Fonts::arial(19, false, true));
+    QPalette colours = M1->palette();
+    colours.setColor(QPalette::Text, Navy);
+    colours.setColor(QPalette::Base, SystemColours::window());
+    M1->setPalette(colours);
+    M1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    M1->setReadOnly(true);
+    M1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    M1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    M1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QStringList rules;
+    for (const char *line : Matem1Texts::GradingRules)
+        rules << text(line);
+    M1->setPlainText(rules.join(QLatin1Char('\n')));
+    M1->hide();
+}
+
+void TF1::createMenu()
+{
+    const auto addItem = [this](QMenu *menu, const char *caption, QKeySequence shortcut,
+                                void (TF1::*handler)()) {
+        QAction *action = menu->addAction(text(caption));
+        action->setShortcut(shortcut);
+        // The help and about windows pass the function keys on to these commands.
+        action->setShortcutContext(Qt::ApplicationShortcut);
+        connect(action, &QAction::triggered, this, guardedSlot(this, handler));
+        return action;
+    };
+    N1 = menuBar()->addMenu(text(Matem1Texts::ProgramMenu));
+    N2 = addItem(N1, Matem1Texts::TestingItem, Qt::Key_F2, &TF1::PohzClick);
+    N2->setIcon(BuiltinPictures::menuPicture());
+    N3 = addItem(N1, Matem1Texts::ExitItem, Qt::Key_F10, &TF1::N3Click);
+    N4 = menuBar()->addMenu(text(Matem1Texts::HelpMenu));
+    N6 = addItem(N4, Matem1Texts::AssistanceItem, Qt::Key_F1, &TF1::N6Click);
+    N5 = addItem(N4, Matem1Texts::AboutItem, QKeySequence(), &TF1::N5Click);
+}
+
+void TF1::ShowProgress()
+{
+    m_state.AnsweredText = QStringLiteral("  %1 із 20").arg(m_state.AnsweredCount);
+    m_state.CorrectText =
+        QStringLiteral("  %1 із %2").arg(m_state.CorrectCount).arg(m_state.AnsweredCount);
+    SB1->setPanelText(DonePanel, m_state.AnsweredText);
+    SB1->setPanelText(CorrectPanel, m_state.CorrectText);
+}
+
+void TF1::PohzClick()
+{
+    // Undo what the results of the previous test changed.
+    G2->setFontPointSize(28);
+    setTop(L1, 134);
+    G2->resize(GaugeSize);
+    L3->setCaption(text(Matem1Texts::TestHeading));
+    setLeft(L3, 120);
+    L3->setFontPointSize(24);
+
+    m_state.AnsweredCount = 0;
+    m_state.CorrectCount = 0;
+    ShowProgress();
+    m_random->reseedFromClock();
+    N2->setEnabled(false);
+    G1->setProgress(0);
+    G2->setProgress(0);
+    M1->hide();
+    showInOrder({L1, L2, L3});
+    hideInOrder({L4, L5, L6, L7});
+    showInOrder({G1, G2, I1z8});
+    L1->setFontColor(Red);
+    drawQuestions();
+    Zas->hide();
+    ZasPol->hide();
+    m_state.Position = 1;
+    DispClick();
+}
+
+// 20 of the 30 question numbers in random order: each pick is taken out of the pool, which
+// stays in ascending order.
+void TF1::drawQuestions()
+{
+    m_state.PoolSize = QuestionFiles::QuestionCount;
+    for (int k = 1; k <= QuestionFiles::QuestionCount; ++k)
+        m_state.Pool[k] = k;
+    for (int i = 1; i <= QuestionsPerTest; ++i) {
+        int j = m_random->below(m_state.PoolSize) + 1;
+        m_state.Order[i] = m_state.Pool[j];
+        for (; j < m_state.PoolSize; ++j)
+            m_state.Pool[j] = m_state.Pool[j + 1];
+        --m_state.PoolSize;
+    }
+}
+
+void TF1::DispClick()
+{
+    if (m_state.Position > QuestionsPerTest) {
+        RezClick();
+        return;
+    }
+    m_state.CurrentQuestion = m_state.Order[m_state.Position];
+    VibClick();
+    const int question = m_state.CurrentQuestion;
+    LoadPicture(*I1, QuestionFiles::questionFile(question));
+    for (int answer = 1; answer <= QuestionFiles::AnswerFileCount; ++answer)
+        LoadPicture(*m_tiles.at(answer - 1), QuestionFiles::answerFile(question, answer));
+    ++m_state.Position;
+    for (int answer = 1; answer <= QuestionFiles::AnswerFileCount; ++answer)
+        m_tiles.at(answer - 1)->show();
+    showInOrder({I1, IOk});
+    T1->start();
+    T1Timer();
+}
+
+void TF1::VibClick()
+{
+    I1z1->move(AnswerSlots[0]);
+    IOk->move(AnswerSlots[0]);
+    for (int slot = 2; slot <= QuestionFiles::AnswerFileCount; ++slot)
+        m_tiles.at(slot - 1)->move(AnswerSlots.at(slot - 1));
+
+    const int slot = m_random->below(QuestionFiles::AnswerFileCount) + 1;
+    if (slot == 1)
+        return;
+    // The correct tile, with the marker on its corner, trades places with the tile of that slot.
+    I1z1->move(AnswerSlots.at(slot - 1));
+    IOk->move(AnswerSlots.at(slot - 1));
+    m_tiles.at(slot - 1)->move(AnswerSlots[0]);
+}
+
+void TF1::DizClick()
+{
+    G1->setProgress(0);
+    for (int answer = 1; answer <= QuestionFiles::AnswerFileCount; ++answer)
+        m_tiles.at(answer - 1)->hide();
+    hideInOrder({I1, IOk});
+    DispClick();
+}
+
+void TF1::T1Timer()
+{
+    G1->setForeColor(G1->progress() >= TimeRedFrom ? Red : Blue);
+    if (G1->progress() >= TimeLimit) {
+        T1->stop();
+        ++m_state.AnsweredCount;
+        ShowProgress();
+        DizClick();
+    }
+    // Read after a time-out, so the step lands on the next question.
+    G1->setProgress(G1->progress() + 1);
+}
+
+void TF1::PravClick()
+{
+    T1->stop();
+    G2->setProgress(G2->progress() + PointsPerAnswer);
+    ++m_state.AnsweredCount;
+    ++m_state.CorrectCount;
+    ShowProgress();
+    const int score = G2->progress();
+    if (score <= 44) {
+        G2->setForeColor(Red);
+    } else if (score <= 94) {
+        G2->setForeColor(Blue);
+        L1->setFontColor(Blue);
+    } else {
+        G2->setForeColor(Lime);
+        L1->setFontColor(Lime);
+    }
+    DizClick();
+}
+
+void TF1::ProcolClick()
+{
+    T1->stop();
+    ++m_state.AnsweredCount;
+    ShowProgress();
+    DizClick();
+}
+
+void TF1::RezClick()
+{
+    L2->hide();
+    N2->setEnabled(true);
+    hideInOrder({I1z8, G1});
+    showInOrder({M1, L4, L5});
+
+    const Grade grade = gradeForScore(G2->progress());
+    L6->setCaption(grade.digits);
+    L6->setFontColor(grade.color);
+    L7->setCaption(grade.word);
+    L7->setFontColor(grade.color);
+    setLeft(L7, grade.wordLeft);
+
+    setTop(L1, 334);
+    G2->resize(ResultsGaugeSize);
+    G2->setFontPointSize(72);
+    setLeft(L3, 46);
+    L3->setFontPointSize(22);
+    L3->setCaption(text(Matem1Texts::ResultsHeading));
+    showInOrder({L6, L7});
+
+    ++m_state.AttemptNumber;
+    M1->appendPlainText(QString());
+    M1->appendPlainText(QStringLiteral(" Спроба № %1").arg(m_state.AttemptNumber));
+    M1->appendPlainText(
+        QStringLiteral(" Ви правильно виконали %1 із 20 завдань,").arg(m_state.CorrectCount));
+    M1->appendPlainText(
+        QStringLiteral(" що становить %1% ").arg(PointsPerAnswer * m_state.CorrectCount));
+}
+
 void TF1::N3Click()
 {
     QApplication::quit();
 }
-void TF1::N5Click() {}
-void TF1::N6Click() {}
-void TF1::ZasClick() {}
-void TF1::ZasPolClick() {}
+
+void TF1::N5Click()
+{
+    Pro->hide();
+    LoadPicture(*Pro->I2, QStringLiteral("Pro_Zarnivo_Soavtor.jpg"));
+    Pro->show();
+    Pro->raise();
+    Pro->activateWindow();
+}
+
+void TF1::N6Click()
+{
+    Help->hide();
+    Help->show();
+    Help->raise();
+    Help->activateWindow();
+}
+
+// Either banner loads the teacher's picture into the lower one.
+void TF1::ZasClick()
+{
+    loadLowerBanner();
+}
+
+void TF1::ZasPolClick()
+{
+    loadLowerBanner();
+}
+
+void TF1::loadLowerBanner()
+{
+    LoadPicture(*ZasPol, QStringLiteral("ZasPol_Soavtor.jpg"));
+}
 
 void TF1::closeEvent(QCloseEvent *event)
 {

@@ -4,7 +4,6 @@
 #include "windows/TestState.h"
 
 #include <QMainWindow>
-
 #include <array>
 
 class CaptionLabel;
@@ -94,8 +93,11 @@ protected:
 
 private:
     void createControls();
+    void createStatusBar();
+    void createResultsBox();
     void createMenu();
     void drawQuestions();
+    void loadLowerBanner();
 
     QWidget *m_client = nullptr;
     std::array<PictureBox *, 8> m_tiles{};
