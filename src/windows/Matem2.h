@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QWidget>
+#include "windows/DialogWindow.h"
 
 class QPlainTextEdit;
 
 // The help window: a fixed text on how a test runs. Closing it only hides it.
-class THelp : public QWidget
+class THelp : public DialogWindow
 {
     Q_OBJECT
 
@@ -13,4 +13,7 @@ public:
     explicit THelp(QWidget *parent = nullptr);
 
     QPlainTextEdit *M1 = nullptr;
+
+private:
+    void createText();
 };

@@ -1,6 +1,22 @@
 #include "windows/Matem3.h"
 
+#include "assets/BuiltinPictures.h"
+#include "picture/JpegPicture.h"
+#include "picture/PictureBox.h"
+
 TPro::TPro(QWidget *parent)
-    : QWidget(parent)
+    : DialogWindow(QStringLiteral("Про програму"), {109, 75}, {594, 395}, QPalette::Button, parent)
 {
+    // Created in this order so that I2 lies over I1 where they overlap.
+    I1 = createPicture(QStringLiteral("I1"), {1, 1, 593, 201});
+    I2 = createPicture(QStringLiteral("I2"), {1, 197, 593, 201});
+}
+
+PictureBox *TPro::createPicture(const QString &name, QRect bounds)
+{
+    auto *picture = new PictureBox(this);
+    picture->setObjectName(name);
+    picture->setGeometry(bounds);
+    picture->setPicture(BuiltinPictures::picture(BuiltinPictures::Jpeg::AboutPicture));
+    return picture;
 }

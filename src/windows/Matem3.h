@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QWidget>
+#include "windows/DialogWindow.h"
 
 class PictureBox;
+class QRect;
 
 // The about window: the built-in title picture above a picture the user puts beside the
 // program. Closing it only hides it.
-class TPro : public QWidget
+class TPro : public DialogWindow
 {
     Q_OBJECT
 
@@ -15,4 +16,7 @@ public:
 
     PictureBox *I1 = nullptr;
     PictureBox *I2 = nullptr;
+
+private:
+    PictureBox *createPicture(const QString &name, QRect bounds);
 };
