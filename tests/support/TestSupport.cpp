@@ -81,3 +81,14 @@ QImage markedPicture(QSize size, const QColor &colour)
     painter.fillRect(QRect(QPoint(size.width() - 8, size.height() - 8), mark), Qt::black);
     return image;
 }
+
+int ScriptedRandom::below(int n)
+{
+    if (m_values.empty())
+        return 0;
+    const int value = m_values.front();
+    m_values.pop_front();
+    if (value < 0 || value >= n)
+        qFatal("scripted value %d is outside 0..%d", value, n - 1);
+    return value;
+}

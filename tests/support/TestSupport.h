@@ -1,12 +1,15 @@
 #pragma once
 
 #include "JpegWriter.h"
+#include "windows/RandomSource.h"
 
 #include <QColor>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+
+#include <deque>
 
 // Collects what the error box would show, for as long as it lives, instead of opening a box.
 class ErrorRecorder
@@ -54,3 +57,18 @@ private:
 
 // A picture of one colour with a different colour in each corner, so cut-offs show.
 QImage markedPicture(QSize size, const QColor &colour);
+
+// A random source that gives the values it was told, then 0 for ever.
+class ScriptedRandom final : public RandomSource
+{
+public:
+    void reseedFromClock() override { ++m_reseeds; }
+    int below(int n) override;
+
+    void push(std::initializer_list<int> values) { m_values.insert(m_values.end(), values); }
+    int reseeds() const { return m_reseeds; }
+
+private:
+    std::deque<int> m_values;
+    int m_reseeds = 0;
+};

@@ -1,0 +1,361 @@
+// The main window as the program starts, and the start of a test.
+#include "app/Application.h"
+#include "picture/PictureBox.h"
+#include "picture/PictureKinds.h"
+#include "support/TestSupport.h"
+#include "windows/CaptionLabel.h"
+#include "windows/Matem1.h"
+#include "windows/PieGauge.h"
+#include "windows/StatusBar.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startViewShowsOnlyBannersMenuAndStatusBar();
+    void controlsStandWhereDesigned_data();
+    void controlsStandWhereDesigned();
+    void controlsStackInCreationOrder();
+    void windowHasFixedClientAreaAtScreenCorner();
+    void statusBarShowsCaptionsAndCreditLine();
+    void menuHasItsCaptionsAndShortcuts();
+    void gradingRulesAreFourteenExactLines();
+    void answerTimerIsStoppedAtThreeHundredMilliseconds();
+
+    void testStartSetsUpTestView();
+    void testStartShowsZeroProgress();
+    void drawTakesTwentyDistinctQuestions_data();
+    void drawTakesTwentyDistinctQuestions();
+    void f2IsDeadDuringTest();
+    void secondTestResetsCountersButNotAttempts();
+
+private:
+    QWidget *control(const QString &name) const;
+    void startTest();
+
+    std::unique_ptr<ScratchFolder> m_folder;
+    std::unique_ptr<ProgramWindows> m_windows;
+    ScriptedRandom m_random;
+};
+
+void MainWindowTest::initTestCase()
+{
+    PictureKinds::registerAll();
+    QApplication::setApplicationName(QStringLiteral("Zarnivo"));
+}
+
+void MainWindowTest::init()
+{
+    m_folder = std::make_unique<ScratchFolder>();
+    m_folder->writeQuestionSet();
+    m_windows = std::make_unique<ProgramWindows>();
+    m_random = ScriptedRandom();
+    F1->setRandomSource(m_random);
+    F1->show();
+    QVERIFY(QTest::qWaitForWindowExposed(F1));
+}
+
+void MainWindowTest::cleanup()
+{
+    m_windows.reset();
+    m_folder.reset();
+}
+
+QWidget *MainWindowTest::control(const QString &name) const
+{
+    const std::map<QString, QWidget *> byName = {
+        {"ZasPol", F1->ZasPol}, {"Zas", F1->Zas},   {"G1", F1->G1},     {"G2", F1->G2},
+        {"I1z1", F1->I1z1},     {"I1z2", F1->I1z2}, {"I1z3", F1->I1z3}, {"I1z4", F1->I1z4},
+        {"I1z5", F1->I1z5},     {"I1z6", F1->I1z6}, {"I1z7", F1->I1z7}, {"I1z8", F1->I1z8},
+        {"L1", F1->L1},         {"L2", F1->L2},     {"L3", F1->L3},     {"L4", F1->L4},
+        {"L5", F1->L5},         {"L6", F1->L6},     {"L7", F1->L7},     {"I1", F1->I1},
+        {"IOk", F1->IOk},       {"SB1", F1->SB1},   {"M1", F1->M1},
+    };
+    return byName.at(name);
+}
+
+void MainWindowTest::startTest()
+{
+    F1->PohzClick();
+}
+
+void MainWindowTest::startViewShowsOnlyBannersMenuAndStatusBar()
+{
+    QStringList visible;
+    for (QObject *child : F1->clientArea()->children()) {
+        auto *widget = qobject_cast<QWidget *>(child);
+        if (widget && widget->isVisible())
+            visible << widget->metaObject()->className();
+    }
+    QCOMPARE(visible, (QStringList{"PictureBox", "PictureBox", "StatusBar"}));
+    QVERIFY(F1->Zas->isVisible());
+    QVERIFY(F1->ZasPol->isVisible());
+    QVERIFY(F1->menuBar()->isVisible());
+}
+
+void MainWindowTest::controlsStandWhereDesigned_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("bounds");
+
+    QTest::newRow("lower banner") << "ZasPol" << QRect(1, 260, 785, 264);
+    QTest::newRow("upper banner") << "Zas" << QRect(0, 1, 785, 264);
+    QTest::newRow("time gauge") << "G1" << QRect(664, 40, 105, 97);
+    QTest::newRow("score gauge") << "G2" << QRect(16, 40, 105, 97);
+    QTest::newRow("correct tile") << "I1z1" << QRect(16, 168, 353, 73);
+    QTest::newRow("tile 2") << "I1z2" << QRect(16, 248, 353, 73);
+    QTest::newRow("tile 3") << "I1z3" << QRect(16, 328, 353, 73);
+    QTest::newRow("tile 4") << "I1z4" << QRect(16, 408, 353, 73);
+    QTest::newRow("tile 5") << "I1z5" << QRect(416, 168, 353, 73);
+    QTest::newRow("tile 6") << "I1z6" << QRect(416, 248, 353, 73);
+    QTest::newRow("tile 7") << "I1z7" << QRect(416, 328, 353, 73);
+    QTest::newRow("fixed tile") << "I1z8" << QRect(416, 408, 353, 73);
+    QTest::newRow("question") << "I1" << QRect(136, 40, 513, 121);
+    QTest::newRow("marker") << "IOk" << QRect(16, 168, 25, 25);
+    QTest::newRow("status bar") << "SB1" << QRect(0, 507, 786, 19);
+    QTest::newRow("results box") << "M1" << QRect(152, 344, 481, 153);
+    // Labels size themselves to their captions; only their places are fixed.
+    QTest::newRow("score caption") << "L1" << QRect(34, 334, 0, 0);
+    QTest::newRow("time caption") << "L2" << QRect(696, 136, 0, 0);
+    QTest::newRow("heading") << "L3" << QRect(120, 0, 0, 0);
+    QTest::newRow("your") << "L4" << QRect(576, 32, 0, 0);
+    QTest::newRow("result") << "L5" << QRect(488, 88, 0, 0);
+    QTest::newRow("grade") << "L6" << QRect(592, 168, 0, 0);
+    QTest::newRow("grade word") << "L7" << QRect(560, 272, 0, 0);
+}
+
+void MainWindowTest::controlsStandWhereDesigned()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, bounds);
+    QWidget *widget = control(name);
+    QCOMPARE(widget->pos(), bounds.topLeft());
+    if (!bounds.size().isEmpty())
+        QCOMPARE(widget->size(), bounds.size());
+}
+
+void MainWindowTest::controlsStackInCreationOrder()
+{
+    const QStringList order = {"ZasPol", "Zas",  "G1",   "G2", "I1z1", "I1z2", "I1z3", "I1z4",
+                               "I1z5",   "I1z6", "I1z7", "I1z8", "L1", "L2",   "L3",   "L4",
+                               "L5",     "L6",   "L7",   "I1", "IOk",  "SB1",  "M1"};
+    QList<QWidget *> expected;
+    for (const QString &name : order)
+        expected << control(name);
+    QList<QWidget *> actual;
+    for (QObject *child : F1->clientArea()->children()) {
+        if (auto *widget = qobject_cast<QWidget *>(child); widget && expected.contains(widget))
+            actual << widget;
+    }
+    QCOMPARE(actual, expected);
+}
+
+void MainWindowTest::windowHasFixedClientAreaAtScreenCorner()
+{
+    QCOMPARE(F1->windowTitle(), QStringLiteral("Zarnivo"));
+    QCOMPARE(F1->clientArea()->size(), QSize(786, 526));
+    QCOMPARE(F1->clientArea()->mapTo(F1, QPoint(0, 0)).y(), F1->menuBar()->height());
+    QCOMPARE(F1->minimumSize(), F1->maximumSize());
+    QCOMPARE(F1->frameGeometry().topLeft(), QPoint(0, 0));
+    QVERIFY(!(F1->windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(F1->windowFlags() & Qt::WindowMaximizeButtonHint));
+}
+
+void MainWindowTest::statusBarShowsCaptionsAndCreditLine()
+{
+    QCOMPARE(F1->SB1->panelText(0), QStringLiteral("  Виконано"));
+    QCOMPARE(F1->SB1->panelText(1), QString());
+    QCOMPARE(F1->SB1->panelText(2), QStringLiteral("  Правильно"));
+    QCOMPARE(F1->SB1->panelText(3), QString());
+    QVERIFY(F1->SB1->panelText(4).startsWith(QStringLiteral("  2012  ")));
+    QVERIFY(F1->SB1->panelText(4).endsWith(QStringLiteral("  Zarnivo 1.8.20.30")));
+    QCOMPARE(F1->SB1->panelRect(4).left(), 360);
+    QVERIFY(F1->SB1->panelRect(4).right() >= 783);
+}
+
+void MainWindowTest::menuHasItsCaptionsAndShortcuts()
+{
+    QCOMPARE(F1->N1->title(), QStringLiteral("Програма"));
+    QCOMPARE(F1->N1->actions(), (QList<QAction *>{F1->N2, F1->N3}));
+    QCOMPARE(F1->N4->title(), QStringLiteral("Довідка"));
+    QCOMPARE(F1->N4->actions(), (QList<QAction *>{F1->N6, F1->N5}));
+
+    const QList<std::tuple<QAction *, QString, QKeySequence>> items = {
+        {F1->N2, "Тестування", QKeySequence(Qt::Key_F2)},
+        {F1->N3, "Вихід", QKeySequence(Qt::Key_F10)},
+        {F1->N6, "Допомога", QKeySequence(Qt::Key_F1)},
+        {F1->N5, "Про програму", QKeySequence()},
+    };
+    for (const auto &[action, caption, shortcut] : items) {
+        QCOMPARE(action->text(), caption);
+        QCOMPARE(action->shortcut(), shortcut);
+        QVERIFY(action->isEnabled());
+    }
+    QVERIFY(!F1->N2->icon().isNull());
+}
+
+void MainWindowTest::gradingRulesAreFourteenExactLines()
+{
+    const QStringList lines = F1->M1->toPlainText().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 14);
+    QCOMPARE(lines.first(), QStringLiteral("    Згідно наказу № 341 МОіН України від "));
+    QCOMPARE(lines.at(1), QStringLiteral("25.04.2001р. тестуюча система повинна "));
+    QCOMPARE(lines.at(2), QStringLiteral("оцінювати знання  учнів в:"));
+    QCOMPARE(lines.at(3), QStringLiteral("1 бал - до 20% правильних відповідей;"));
+    QCOMPARE(lines.at(12), QStringLiteral("10 балів - 95% - 99% правильних відповідей;"));
+    QCOMPARE(lines.last(), QStringLiteral("11 балів - 100% правильних відповідей;"));
+    QVERIFY(F1->M1->isReadOnly());
+    QCOMPARE(F1->M1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+void MainWindowTest::answerTimerIsStoppedAtThreeHundredMilliseconds()
+{
+    QCOMPARE(F1->T1->interval(), 300);
+    QVERIFY(!F1->T1->isActive());
+    QVERIFY(!F1->T1->isSingleShot());
+}
+
+void MainWindowTest::testStartSetsUpTestView()
+{
+    startTest();
+
+    for (QWidget *shown : std::initializer_list<QWidget *>{F1->L1, F1->L2, F1->L3, F1->G1, F1->G2,
+                                                           F1->I1z8, F1->I1, F1->IOk})
+        QVERIFY2(shown->isVisible(), shown->metaObject()->className());
+    for (QWidget *hidden : std::initializer_list<QWidget *>{F1->Zas, F1->ZasPol, F1->M1, F1->L4,
+                                                            F1->L5, F1->L6, F1->L7})
+        QVERIFY(!hidden->isVisible());
+    QCOMPARE(F1->L1->pos(), QPoint(34, 134));
+    QCOMPARE(F1->L1->fontColor(), QColor(255, 0, 0));
+    QCOMPARE(F1->L3->caption(), QStringLiteral(" Вкажіть праву частину формули"));
+    QCOMPARE(F1->L3->x(), 120);
+    QCOMPARE(F1->G2->size(), QSize(105, 97));
+    QVERIFY(!F1->N2->isEnabled());
+    QCOMPARE(m_random.reseeds(), 1);
+    QCOMPARE(F1->testState().Position, 2);
+    QVERIFY(F1->T1->isActive());
+}
+
+void MainWindowTest::testStartShowsZeroProgress()
+{
+    startTest();
+    QCOMPARE(F1->SB1->panelText(1), QStringLiteral("  0 із 20"));
+    QCOMPARE(F1->SB1->panelText(3), QStringLiteral("  0 із 0"));
+    QCOMPARE(F1->testState().AnsweredText, QStringLiteral("  0 із 20"));
+    QCOMPARE(F1->testState().CorrectText, QStringLiteral("  0 із 0"));
+}
+
+void MainWindowTest::drawTakesTwentyDistinctQuestions_data()
+{
+    QTest::addColumn<QList<int>>("picks");
+    QTest::addColumn<QList<int>>("order");
+
+    QList<int> first(20, 0);
+    QList<int> inOrder;
+    for (int n = 1; n <= 20; ++n)
+        inOrder << n;
+    QTest::newRow("always the first entry") << first << inOrder;
+
+    QList<int> last;
+    QList<int> descending;
+    for (int size = 30; size > 10; --size) {
+        last << size - 1;
+        descending << size;
+    }
+    QTest::newRow("always the last entry") << last << descending;
+
+    QList<int> mixed = {5, 0, 27, 3, 3, 10, 0, 22, 1, 7, 19, 2, 4, 16, 0, 9, 12, 8, 11, 10};
+    QList<int> pool;
+    for (int n = 1; n <= 30; ++n)
+        pool << n;
+    QList<int> drawn;
+    for (int pick : mixed)
+        drawn << pool.takeAt(pick);
+    QTest::newRow("mixed") << mixed << drawn;
+}
+
+void MainWindowTest::drawTakesTwentyDistinctQuestions()
+{
+    QFETCH(QList<int>, picks);
+    QFETCH(QList<int>, order);
+    for (int pick : picks)
+        m_random.push({pick});
+
+    startTest();
+
+    const TestState &state = F1->testState();
+    QList<int> drawn;
+    std::set<int> distinct;
+    for (int i = 1; i <= 20; ++i) {
+        drawn << state.Order[i];
+        distinct.insert(state.Order[i]);
+    }
+    QCOMPARE(drawn, order);
+    QCOMPARE(int(distinct.size()), 20);
+    QCOMPARE(state.PoolSize, 10);
+    QList<int> remaining;
+    for (int k = 1; k <= 10; ++k)
+        remaining << state.Pool[k];
+    QVERIFY(std::is_sorted(remaining.begin(), remaining.end()));
+    for (int number : remaining)
+        QVERIFY(!distinct.count(number));
+    QCOMPARE(state.CurrentQuestion, order.first());
+}
+
+void MainWindowTest::f2IsDeadDuringTest()
+{
+    QTest::keyClick(F1, Qt::Key_F2);
+    QVERIFY(!F1->N2->isEnabled());
+    const int question = F1->testState().CurrentQuestion;
+    const int reseeds = m_random.reseeds();
+
+    QTest::keyClick(F1, Qt::Key_F2);
+
+    QCOMPARE(m_random.reseeds(), reseeds);
+    QCOMPARE(F1->testState().CurrentQuestion, question);
+    QCOMPARE(F1->testState().Position, 2);
+}
+
+void MainWindowTest::secondTestResetsCountersButNotAttempts()
+{
+    startTest();
+    for (int answer = 0; answer < 20; ++answer)
+        F1->PravClick();
+    QCOMPARE(F1->testState().AttemptNumber, 1);
+    QVERIFY(F1->N2->isEnabled());
+
+    startTest();
+
+    const TestState &state = F1->testState();
+    QCOMPARE(state.AnsweredCount, 0);
+    QCOMPARE(state.CorrectCount, 0);
+    QCOMPARE(state.AttemptNumber, 1);
+    QCOMPARE(F1->G2->progress(), 0);
+    QCOMPARE(F1->G2->size(), QSize(105, 97));
+    QCOMPARE(F1->L1->y(), 134);
+    QCOMPARE(F1->L1->fontColor(), QColor(255, 0, 0));
+    QCOMPARE(F1->L3->x(), 120);
+    QVERIFY(!F1->M1->isVisible());
+    QVERIFY(!F1->L6->isVisible());
+    QCOMPARE(F1->SB1->panelText(1), QStringLiteral("  0 із 20"));
+    QCOMPARE(m_random.reseeds(), 2);
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"
