@@ -18,8 +18,16 @@ struct PieLook
     QColor back;
     QColor background;
     QFont font;
+
+    friend bool operator==(const PieLook &, const PieLook &) = default;
 };
 QImage paintPie(const PieLook &look);
+
+// The whole percentage that `value` stands for in [minimum, maximum], kept within 0..100.
+int piePercent(int value, int minimum, int maximum);
+// Where the wedge's moving radius points on a gauge of `size` at `percent`: the point
+// (mx (1 - cos a), my (1 - sin a)) with mx = W div 2, my = H div 2, a = pi (p / 50 + 1/2).
+QPoint pieSweepEnd(QSize size, int percent);
 
 // A circular gauge 0..100 whose wedge grows clockwise from twelve o'clock, with its
 // percentage written by inversion in the middle. Repaints only when what it shows changes.
@@ -46,8 +54,14 @@ public:
     // The number of times the gauge has composed its picture; lets tests see real repaints.
     int paintCount() const { return m_paintCount; }
 
+    // What the gauge shows now, composed by paintPie.
+    PieLook look() const;
+
+    QSize sizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     int m_value = 0;
@@ -55,4 +69,7 @@ private:
     QColor m_back = Qt::white;
     QFont m_font;
     int m_paintCount = 0;
+    // The last composed picture and the look it was composed from.
+    QImage m_picture;
+    PieLook m_pictureLook;
 };
