@@ -1,1 +1,227 @@
-// placeholder
+#include "picture/JpegCodec.h"
+
+#include "app/Failure.h"
+
+#include <QImage>
+#include <algorithm>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+
+extern "C" {
+#include <jerror.h>
+#include <jpeglib.h>
+}
+
+namespace JpegCodec {
+namespace {
+
+struct ErrorManager : jpeg_error_mgr
+{
+    std::jmp_buf jump;
+};
+
+// Everything one codec call needs, kept together so the codec's pointers into it stay valid.
+struct Session
+{
+    ErrorManager errors;
+    jpeg_progress_mgr progress;
+    jpeg_decompress_struct codec;
+};
+
+// Never shown (the user sees only the number); there so the codec can format every code.
+constexpr const char *AddonMessages[] = {
+    "Progressive file has more than %d scans",
+    "Image too large to decode",
+};
+static_assert(std::size(AddonMessages) == ImageTooLarge - TooManyScans + 1);
+static_assert(int(TooManyScans) > int(JMSG_LASTMSGCODE));
+
+[[noreturn]] void fail(int code)
+{
+    throw Failure(QStringLiteral("JPEG error #%1").arg(code));
+}
+
+void exitToCaller(j_common_ptr codec)
+{
+    std::longjmp(static_cast<ErrorManager *>(codec->err)->jump, 1);
+}
+
+void ignoreWarning(j_common_ptr, int) {}
+
+void ignoreOutput(j_common_ptr) {}
+
+void stopAfterMaxScans(j_common_ptr common)
+{
+    const auto *codec = reinterpret_cast<j_decompress_ptr>(common);
+    if (codec->input_scan_number <= MaxScans)
+        return;
+    common->err->msg_code = TooManyScans;
+    common->err->msg_parm.i[0] = MaxScans;
+    common->err->error_exit(common);
+}
+
+// Owns one session and destroys its decompressor on every path, created or not.
+class Decompressor
+{
+public:
+    Decompressor()
+    {
+        m_session.codec.err = jpeg_std_error(&m_session.errors);
+        m_session.errors.error_exit = exitToCaller;
+        m_session.errors.emit_message = ignoreWarning;
+        m_session.errors.output_message = ignoreOutput;
+        m_session.errors.addon_message_table = AddonMessages;
+        m_session.errors.first_addon_message = TooManyScans;
+        m_session.errors.last_addon_message = ImageTooLarge;
+        m_session.progress.progress_monitor = stopAfterMaxScans;
+    }
+    ~Decompressor() { jpeg_destroy_decompress(&m_session.codec); }
+    Decompressor(const Decompressor &) = delete;
+    Decompressor &operator=(const Decompressor &) = delete;
+
+    Session *session() { return &m_session; }
+
+private:
+    Session m_session{};
+};
+
+// Where decoded rows go; plain data, since it crosses the codec's longjmp.
+struct RowTarget
+{
+    std::uint8_t *bits;
+    qsizetype stride;
+    int width;
+    int height;
+    int rows;
+};
+
+void open(Session *session, const std::uint8_t *data, std::size_t size)
+{
+    jpeg_decompress_struct *codec = &session->codec;
+    jpeg_create_decompress(codec);
+    codec->mem->max_memory_to_use = MaxMemory;
+    codec->progress = &session->progress;
+    jpeg_mem_src(codec, data, static_cast<unsigned long>(size));
+}
+
+void chooseOutput(jpeg_decompress_struct *codec)
+{
+    codec->scale_num = 1;
+    codec->scale_denom = 1;
+    codec->dct_method = JDCT_ISLOW;
+    codec->do_fancy_upsampling = TRUE;
+    codec->do_block_smoothing = TRUE;
+    const bool inks = codec->jpeg_color_space == JCS_CMYK || codec->jpeg_color_space == JCS_YCCK;
+    codec->out_color_space = inks ? JCS_CMYK : JCS_RGB;
+}
+
+// Column 0 is always iMCU-aligned, so the kept columns start the cropped rows. One iMCU column
+// past them lets smooth upsampling at the cut see what a full decode sees: identical pixels.
+void cropTo(jpeg_decompress_struct *codec, int width)
+{
+    const JDIMENSION wanted = JDIMENSION(width) + JDIMENSION(codec->max_h_samp_factor * DCTSIZE);
+    if (wanted >= codec->output_width)
+        return;
+    JDIMENSION xoffset = 0;
+    JDIMENSION cropWidth = wanted;
+    jpeg_crop_scanline(codec, &xoffset, &cropWidth);
+}
+
+void storeRow(const JSAMPLE *in, int components, std::uint8_t *out, int width)
+{
+    if (components == 3) {
+        std::memcpy(out, in, std::size_t(width) * 3);
+        return;
+    }
+    // Photo tools write CMYK inverted, as Adobe's files are: each value is already 255 - ink.
+    for (int x = 0; x < width; ++x, in += 4, out += 3) {
+        for (int c = 0; c < 3; ++c)
+            out[c] = std::uint8_t((in[c] * in[3] + 127) / 255);
+    }
+}
+
+// The two codec calls below hold no C++ object with a destructor: a fatal codec error longjmps
+// back to their setjmp and would skip it. They return the codec's message code, 0 on success.
+
+int readHeaderInto(Session *session, const std::uint8_t *data, std::size_t size, Header *header)
+{
+    if (setjmp(session->errors.jump))
+        return session->errors.msg_code;
+    open(session, data, size);
+    jpeg_decompress_struct *codec = &session->codec;
+    jpeg_read_header(codec, TRUE);
+    header->width = int(codec->image_width);
+    header->height = int(codec->image_height);
+    header->greyscale = codec->jpeg_color_space == JCS_GRAYSCALE;
+    header->progressive = jpeg_has_multiple_scans(codec);
+    return 0;
+}
+
+int decodeInto(Session *session, const std::uint8_t *data, std::size_t size, RowTarget *target)
+{
+    if (setjmp(session->errors.jump))
+        return session->errors.msg_code;
+    open(session, data, size);
+    jpeg_decompress_struct *codec = &session->codec;
+    jpeg_read_header(codec, TRUE);
+    chooseOutput(codec);
+    // A file of several scans is read whole here, so it is never shown coarse.
+    jpeg_start_decompress(codec);
+    cropTo(codec, target->width);
+    JSAMPARRAY row = codec->mem->alloc_sarray(reinterpret_cast<j_common_ptr>(codec), JPOOL_IMAGE,
+                                              codec->output_width * codec->output_components, 1);
+    // Rows below the kept ones are never read: the decompressor is destroyed without finishing.
+    const int rows = std::min(target->height, int(codec->output_height));
+    while (target->rows < rows && jpeg_read_scanlines(codec, row, 1) == 1) {
+        storeRow(row[0], codec->output_components, target->bits + target->rows * target->stride,
+                 target->width);
+        ++target->rows;
+    }
+    return 0;
+}
+
+QImage allocate(QSize size)
+{
+    if (size.isEmpty())
+        return {};
+    // Checked before allocating, so no product of a forged header can wrap around.
+    constexpr qint64 limit = std::numeric_limits<int>::max();
+    if (qint64(size.width()) * size.height() * 3 > limit)
+        fail(ImageTooLarge);
+    QImage image(size, QImage::Format_RGB888);
+    if (image.isNull())
+        fail(ImageTooLarge);
+    return image;
+}
+
+void keepRows(QImage &image, int rows)
+{
+    image = rows > 0 ? image.copy(0, 0, image.width(), rows) : QImage();
+}
+
+} // namespace
+
+Header readHeader(std::span<const std::uint8_t> data)
+{
+    Decompressor decompressor;
+    Header header;
+    if (const int code = readHeaderInto(decompressor.session(), data.data(), data.size(), &header))
+        fail(code);
+    return header;
+}
+
+void decode(std::span<const std::uint8_t> data, QSize size, QImage &image)
+{
+    image = allocate(size);
+    Decompressor decompressor;
+    RowTarget target{image.bits(), image.bytesPerLine(), image.width(), image.height(), 0};
+    const int code = decodeInto(decompressor.session(), data.data(), data.size(), &target);
+    if (target.rows < image.height())
+        keepRows(image, target.rows);
+    if (code != 0)
+        fail(code);
+}
+
+} // namespace JpegCodec

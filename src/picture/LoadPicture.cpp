@@ -1,5 +1,102 @@
 #include "picture/LoadPicture.h"
 
+#include "app/Failure.h"
+#include "picture/JpegPicture.h"
 #include "picture/PictureBox.h"
+#include "picture/PictureKinds.h"
 
-void LoadPicture(PictureBox &, const QString &) {}
+#include <QFile>
+#include <cerrno>
+#include <fcntl.h>
+#include <new>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// An open file descriptor, closed when this goes out of scope.
+class OpenFile
+{
+public:
+    explicit OpenFile(int fd)
+        : m_fd(fd)
+    {}
+    ~OpenFile()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    OpenFile(const OpenFile &) = delete;
+    OpenFile &operator=(const OpenFile &) = delete;
+
+    int fd() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+[[noreturn]] void cannotOpen(const QString &fileName)
+{
+    throw Failure(QStringLiteral("Cannot open file %1").arg(fileName));
+}
+
+[[noreturn]] void readError()
+{
+    throw Failure(QStringLiteral("Stream read error"));
+}
+
+// Only a regular file counts: a folder, a device or a pipe cannot be opened as a picture.
+std::size_t regularFileSize(const OpenFile &file, const QString &fileName)
+{
+    struct stat status
+    {};
+    if (file.fd() < 0 || ::fstat(file.fd(), &status) != 0 || !S_ISREG(status.st_mode))
+        cannotOpen(fileName);
+    return std::size_t(status.st_size);
+}
+
+JpegPicture::Bytes reserve(std::size_t size)
+{
+    try {
+        return JpegPicture::Bytes(size);
+    } catch (const std::bad_alloc &) {
+    } catch (const std::length_error &) {
+    }
+    throw Failure(QStringLiteral("Out of memory while expanding memory stream"));
+}
+
+void readAll(const OpenFile &file, JpegPicture::Bytes &bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t got = ::read(file.fd(), bytes.data() + done, bytes.size() - done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            readError();
+        done += std::size_t(got);
+    }
+}
+
+JpegPicture::Bytes readWholeFile(const QString &fileName)
+{
+    // A name with a NUL in it would open some other, shorter name.
+    if (fileName.contains(QChar(0)))
+        cannotOpen(fileName);
+    const OpenFile file(::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_CLOEXEC));
+    JpegPicture::Bytes bytes = reserve(regularFileSize(file, fileName));
+    readAll(file, bytes);
+    return bytes;
+}
+
+} // namespace
+
+void LoadPicture(PictureBox &control, const QString &fileName)
+{
+    const QString extension = PictureKinds::extensionOf(fileName);
+    if (!PictureKinds::find(extension))
+        throw Failure(QStringLiteral("Unknown picture file extension (.%1)").arg(extension));
+    // The file is closed before the header is read: the picture no longer needs it.
+    auto picture = std::make_unique<JpegPicture>(readWholeFile(fileName));
+    control.setPicture(std::move(picture));
+}

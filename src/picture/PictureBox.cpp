@@ -1,13 +1,16 @@
 #include "picture/PictureBox.h"
 
+#include "app/Guard.h"
 #include "picture/JpegPicture.h"
 
+#include <QApplication>
 #include <QMouseEvent>
+#include <QPainter>
+#include <exception>
 
 PictureBox::PictureBox(QWidget *parent)
     : QWidget(parent)
-{
-}
+{}
 
 PictureBox::~PictureBox() = default;
 
@@ -17,7 +20,33 @@ void PictureBox::setPicture(std::unique_ptr<JpegPicture> picture)
     update();
 }
 
-void PictureBox::paintEvent(QPaintEvent *) {}
+void PictureBox::paintEvent(QPaintEvent *)
+{
+    if (!m_picture)
+        return;
+    const QImage &image = decodedImage();
+    if (image.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), image);
+}
+
+const QImage &PictureBox::decodedImage()
+{
+    try {
+        return m_picture->decoded(size());
+    } catch (...) {
+        // No modal box may run inside a paint: the failure reaches the guard once, from the
+        // event loop, and the rows decoded before it are drawn now.
+        QMetaObject::invokeMethod(
+            qApp,
+            [failure = std::current_exception()] {
+                guarded([&] { std::rethrow_exception(failure); });
+            },
+            Qt::QueuedConnection);
+        return m_picture->decoded(size());
+    }
+}
 
 void PictureBox::mousePressEvent(QMouseEvent *event)
 {
@@ -28,6 +57,7 @@ void PictureBox::mouseReleaseEvent(QMouseEvent *event)
 {
     const bool wasPressed = m_pressed;
     m_pressed = false;
-    if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (wasPressed && event->button() == Qt::LeftButton &&
+        rect().contains(event->position().toPoint()))
         emit clicked();
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QWidget>
-
 #include <memory>
 
 class JpegPicture;
+class QImage;
 
 // A picture control: shows its picture at natural size from its top-left corner, clipped to
 // its bounds, and paints nothing where the picture does not reach. A load never changes its
@@ -30,6 +30,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    // The picture's bitmap for this control's size; a decoding failure is reported later.
+    const QImage &decodedImage();
+
     std::unique_ptr<JpegPicture> m_picture;
     bool m_pressed = false;
 };

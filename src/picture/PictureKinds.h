@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <optional>
 
 // The registry of picture kinds, from file-name extension to the kind that reads it.
@@ -16,7 +15,7 @@ void registerAll();
 std::optional<Kind> find(const QString &extension);
 
 // The extension of a file name: the text after its last ".", empty when there is none or when
-// a "\" or ":" follows that ".".
+// a "\", ":" or "/" follows that ".".
 QString extensionOf(const QString &fileName);
 
 } // namespace PictureKinds

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QSize>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+class QImage;
+
+// The program's only door to libjpeg. Every fatal codec error comes out as the failure
+// "JPEG error #%d" with the codec's own message code; warnings and messages are discarded.
+namespace JpegCodec {
+
+// Codes of the program's own limits, numbered above every code of the library's table.
+enum AddonCode : int {
+    TooManyScans = 1000,
+    ImageTooLarge = 1001,
+};
+
+// A progressive file needs far fewer; more only make a forged file decode for a long time.
+constexpr int MaxScans = 100;
+// The codec's working memory, which a progressive file's coefficient store would exceed.
+constexpr long MaxMemory = 256L * 1024 * 1024;
+
+struct Header
+{
+    int width = 0;
+    int height = 0;
+    bool greyscale = false;
+    bool progressive = false;
+};
+
+// Reads the header up to the first scan, requiring an image; raises on a fatal codec error.
+Header readHeader(std::span<const std::uint8_t> data);
+
+// Decodes the top-left `size` pixels of the picture (at most its own size) into `image` as
+// 24-bit RGB. On a fatal codec error `image` keeps the rows decoded before it, then it raises.
+void decode(std::span<const std::uint8_t> data, QSize size, QImage &image);
+
+} // namespace JpegCodec
