@@ -1,0 +1,216 @@
+#include "MathSpelling.h"
+#include "QuestionSet.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+#include <cmath>
+#include <map>
+#include <optional>
+
+namespace {
+
+using Edits = std::map<int, QByteArrayList>;
+
+// A valid set of `questions` questions, one entry a line with no blank lines, so question n
+// stands on line 8(n − 1) + 1 and its answer k on the line after it plus k − 1; `edits`
+// replaces a line by the lines given (none deletes it).
+QByteArray source(int questions, const Edits &edits = {})
+{
+    QByteArrayList lines;
+    for (int n = 1; n <= questions; ++n) {
+        lines << "Q: q" + QByteArray::number(n);
+        for (int k = 1; k <= QuestionSet::AnswerCount; ++k)
+            lines << "A: a" + QByteArray::number(k);
+    }
+    for (auto edit = edits.rbegin(); edit != edits.rend(); ++edit) {
+        const int index = edit->first - 1;
+        lines.remove(index);
+        for (qsizetype i = 0; i < edit->second.size(); ++i)
+            lines.insert(index + i, edit->second[i]);
+    }
+    return lines.join('\n') + '\n';
+}
+
+QStringList errorLines(const QuestionSet &set)
+{
+    QStringList lines;
+    for (const SourceError &error : set.errors())
+        lines << QStringLiteral("%1: %2").arg(error.line).arg(error.message);
+    return lines;
+}
+
+// The right-hand sides the sample set uses: an optional minus and a function of α.
+std::optional<double> valueOf(const QString &side, double alpha)
+{
+    static const QRegularExpression form(QStringLiteral("^(−?)(sin|cos|tg|ctg) α$"));
+    const QRegularExpressionMatch match = form.match(side);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QString f = match.captured(2);
+    const double value = f == "sin"   ? std::sin(alpha)
+                         : f == "cos" ? std::cos(alpha)
+                         : f == "tg"  ? std::tan(alpha)
+                                      : 1 / std::tan(alpha);
+    return match.captured(1).isEmpty() ? value : -value;
+}
+
+// A left-hand side of the sample set, f(kπ/d ± α), at `alpha`.
+std::optional<double> leftValueOf(const QString &side, double alpha)
+{
+    static const QRegularExpression form(
+        QStringLiteral("^(sin|cos|tg|ctg)\\((\\d*)π(?:/(\\d+))? ([+−]) α\\)$"));
+    const QRegularExpressionMatch match = form.match(side);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const double numerator = match.captured(2).isEmpty() ? 1 : match.captured(2).toDouble();
+    const double denominator = match.captured(3).isEmpty() ? 1 : match.captured(3).toDouble();
+    const double sign = match.captured(4) == "+" ? 1 : -1;
+    return valueOf(match.captured(1) + " α", M_PI * numerator / denominator + sign * alpha);
+}
+
+} // namespace
+
+class QuestionSetTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void faults_data();
+    void faults();
+    void acceptsWhatEditorsWrite();
+    void spelling_data();
+    void spelling();
+    void sampleSetIsRight();
+};
+
+void QuestionSetTest::faults_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QStringList>("errors");
+
+    QTest::newRow("valid") << source(30) << QStringList{};
+    QTest::newRow("empty file") << QByteArray()
+                                << QStringList{"1: the set ends after 0 questions; it needs 30"};
+    QTest::newRow("29 questions") << source(29)
+                                  << QStringList{
+                                         "232: the set ends after 29 questions; it needs 30"};
+    QTest::newRow("31 questions") << source(31)
+                                  << QStringList{
+                                         "241: question 31: a set holds exactly 30 questions"};
+    QTest::newRow("six answers") << source(30, {{3, {}}})
+                                 << QStringList{"1: question 1 has 6 of its 7 answers"};
+    QTest::newRow("eight answers") << source(30, {{16, {"A: a7", "A: a8"}}})
+                                   << QStringList{"17: question 2 has more than 7 answers"};
+    QTest::newRow("empty answer") << source(30, {{12, {"A:   "}}})
+                                  << QStringList{"12: answer 3 of question 2 is empty"};
+    QTest::newRow("empty question")
+        << source(30, {{9, {"Q:"}}}) << QStringList{"9: question 2 is empty"};
+    QTest::newRow("same answer, spelled and spaced otherwise")
+        << source(30, {{3, {"A: -cos alpha"}}, {7, {"A:−cos  α"}}})
+        << QStringList{"7: answer 6 of question 1 is the same as answer 2"};
+    QTest::newRow("same question")
+        << source(30, {{9, {"Q: q1"}}})
+        << QStringList{"9: question 2 is the same as the question on line 1"};
+    QTest::newRow("line without a prefix")
+        << source(30, {{2, {"cos alpha"}}})
+        << QStringList{"1: question 1 has 6 of its 7 answers",
+                       "2: expected \"Q: question\", \"A: answer\", a comment starting with \"#\" "
+                       "or a blank line"};
+    QTest::newRow("answer before the first question")
+        << source(30, {{1, {"A: stray", "Q: q1"}}})
+        << QStringList{"1: an answer before the first question (\"Q: ...\")"};
+    QTest::newRow("not UTF-8") << source(30, {{4, {"A: a3\xff"}}})
+                               << QStringList{"4: not UTF-8 text; save the file as UTF-8"};
+}
+
+void QuestionSetTest::faults()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QStringList, errors);
+
+    const QuestionSet set = QuestionSet::parse(text);
+    QCOMPARE(errorLines(set), errors);
+    QCOMPARE(set.isValid(), errors.isEmpty());
+}
+
+void QuestionSetTest::acceptsWhatEditorsWrite()
+{
+    QByteArray text = "\xEF\xBB\xBF# Reduction formulas\r\n\r\n  q : sin(pi/2 + alpha)\r\n"
+                      "\t# the right answer first\r\n"
+                      "a:cos alpha\r\n";
+    text += source(30, {{1, {}}, {2, {}}}).replace('\n', "\r\n");
+
+    const QuestionSet set = QuestionSet::parse(text);
+    QVERIFY2(set.isValid(), qPrintable(errorLines(set).join('\n')));
+    QCOMPARE(set.questions().size(), 30);
+    const Question &first = set.questions().first();
+    QCOMPARE(first.leftSide.text, "sin(π/2 + α)");
+    QCOMPARE(first.leftSide.line, 3);
+    QCOMPARE(first.answers.first().text, "cos α");
+    QCOMPARE(first.answers.first().line, 5);
+    QCOMPARE(first.answers.last().text, "a7");
+    QCOMPARE(first.answers.last().line, 11);
+}
+
+void QuestionSetTest::spelling_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("fraction of pi") << "pi/2"
+                                    << "π/2";
+    QTest::newRow("coefficient") << "3pi/2 - alpha"
+                                 << "3π/2 − α";
+    QTest::newRow("no spaces") << "sin(2pi+alpha)"
+                               << "sin(2π+α)";
+    QTest::newRow("plus-minus") << "+-sin alpha"
+                                << "±sin α";
+    QTest::newRow("minus-plus") << "-+tg beta"
+                                << "∓tg β";
+    QTest::newRow("names inside words stay") << "alphabet, pin, tau2"
+                                             << "alphabet, pin, τ2";
+    QTest::newRow("Unicode passes") << "ctg(π − α)"
+                                    << "ctg(π − α)";
+    QTest::newRow("Cyrillic passes") << "Інша відповідь"
+                                     << "Інша відповідь";
+}
+
+void QuestionSetTest::spelling()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QCOMPARE(spelledMath(typed), shown);
+}
+
+// Every right answer of the sample test holds for all α, and no wrong one does.
+void QuestionSetTest::sampleSetIsRight()
+{
+    QFile file(QStringLiteral(SAMPLE_SET));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QuestionSet set = QuestionSet::parse(file.readAll());
+    QVERIFY2(set.isValid(), qPrintable(errorLines(set).join('\n')));
+    QCOMPARE(set.questions().size(), QuestionSet::QuestionCount);
+
+    const QList<double> alphas{0.3, 0.7, 1.1, 2.9};
+    for (const Question &question : set.questions()) {
+        const QString &left = question.leftSide.text;
+        QCOMPARE(question.answers.size(), QuestionSet::AnswerCount);
+        for (int k = 0; k < question.answers.size(); ++k) {
+            const QString &right = question.answers[k].text;
+            bool holds = true;
+            for (double alpha : alphas) {
+                const std::optional<double> l = leftValueOf(left, alpha);
+                QVERIFY2(l, qPrintable("not a reduction formula: " + left));
+                const std::optional<double> r = valueOf(right, alpha);
+                QVERIFY2(r || k > 0,
+                         qPrintable("the right answer is not a function of α: " + right));
+                holds = holds && r && std::abs(*l - *r) < 1e-9;
+            }
+            QVERIFY2(holds == (k == 0), qPrintable(left + " = " + right));
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(QuestionSetTest)
+#include "tst_questionset.moc"

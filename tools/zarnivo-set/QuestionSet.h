@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// A piece of a question set's source: the text as the pictures show it, and the line it was
+// written on, so that every fault can name its line.
+struct SourceText
+{
+    QString text;
+    int line = 0;
+};
+
+struct SourceError
+{
+    int line = 0;
+    QString message;
+};
+
+struct Question
+{
+    SourceText leftSide;
+    QList<SourceText> answers; // the first one is the right one
+};
+
+// The 30 questions of a test, read from a teacher's UTF-8 text:
+//
+//     # a comment; blank lines are ignored
+//     Q: sin(pi/2 + alpha)
+//     A: cos alpha          <- the right answer comes first
+//     A: -sin alpha
+//     ...                   (seven answers in all)
+//
+// Texts are taken through spelledMath(), so "pi/2" and "π/2" are the same text.
+class QuestionSet
+{
+public:
+    static constexpr int QuestionCount = 30;
+    static constexpr int AnswerCount = 7;
+
+    // Reads the whole source and collects every fault in it, in line order.
+    static QuestionSet parse(const QByteArray &utf8);
+
+    bool isValid() const { return m_errors.isEmpty(); }
+    const QList<SourceError> &errors() const { return m_errors; }
+    const QList<Question> &questions() const { return m_questions; }
+
+private:
+    QList<Question> m_questions;
+    QList<SourceError> m_errors;
+};
