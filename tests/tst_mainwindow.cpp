@@ -1,5 +1,6 @@
 // The main window as the program starts, and the start of a test.
 #include "app/Application.h"
+#include "app/Guard.h"
 #include "picture/PictureBox.h"
 #include "picture/PictureKinds.h"
 #include "support/TestSupport.h"
@@ -14,7 +15,6 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
-
 #include <algorithm>
 #include <memory>
 #include <set>
@@ -92,7 +92,7 @@ QWidget *MainWindowTest::control(const QString &name) const
 
 void MainWindowTest::startTest()
 {
-    F1->PohzClick();
+    guarded([] { F1->PohzClick(); });
 }
 
 void MainWindowTest::startViewShowsOnlyBannersMenuAndStatusBar()
@@ -152,9 +152,9 @@ void MainWindowTest::controlsStandWhereDesigned()
 
 void MainWindowTest::controlsStackInCreationOrder()
 {
-    const QStringList order = {"ZasPol", "Zas",  "G1",   "G2", "I1z1", "I1z2", "I1z3", "I1z4",
-                               "I1z5",   "I1z6", "I1z7", "I1z8", "L1", "L2",   "L3",   "L4",
-                               "L5",     "L6",   "L7",   "I1", "IOk",  "SB1",  "M1"};
+    const QStringList order = {"ZasPol", "Zas",  "G1",   "G2",   "I1z1", "I1z2", "I1z3", "I1z4",
+                               "I1z5",   "I1z6", "I1z7", "I1z8", "L1",   "L2",   "L3",   "L4",
+                               "L5",     "L6",   "L7",   "I1",   "IOk",  "SB1",  "M1"};
     QList<QWidget *> expected;
     for (const QString &name : order)
         expected << control(name);
@@ -336,7 +336,7 @@ void MainWindowTest::secondTestResetsCountersButNotAttempts()
 {
     startTest();
     for (int answer = 0; answer < 20; ++answer)
-        F1->PravClick();
+        guarded([] { F1->PravClick(); });
     QCOMPARE(F1->testState().AttemptNumber, 1);
     QVERIFY(F1->N2->isEnabled());
 
