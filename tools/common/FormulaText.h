@@ -14,3 +14,10 @@ QSize formulaSize(const QString &text, const QFont &font);
 
 // Draws the formula centred in `area` in black.
 void drawFormula(QPainter &painter, const QRect &area, const QString &text, const QFont &font);
+
+// The serif face the program's pictures are set in, at a character height of `pixelSize`.
+QFont formulaFont(int pixelSize);
+
+// Character heights of the built-in pictures, which fit their frames with a fraction in them.
+constexpr int QuestionFormulaPixels = 46;
+constexpr int AnswerFormulaPixels = 32;
