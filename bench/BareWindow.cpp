@@ -1,0 +1,20 @@
+// The floor for start-up and memory: a bare window of the same Qt that quits on its first paint.
+#include "ChildReport.h"
+#include "FirstPaintWatch.h"
+
+#include <QApplication>
+#include <QWidget>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    FirstPaintWatch watch([] {
+        ChildReport::firstPaint();
+        ChildReport::peakRss();
+        QCoreApplication::quit();
+    });
+    application.installEventFilter(&watch);
+    QWidget window;
+    window.show();
+    return QApplication::exec();
+}

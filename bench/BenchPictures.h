@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+// Pictures like the ones a teacher puts beside the program, drawn afresh for every run.
+namespace BenchPictures {
+
+// A formula in black on white inside a scalloped border, the look of the question pictures.
+QImage formula(QSize size, const QString &text);
+
+// A camera-like scene: smooth colour fields, mid-scale texture and sensor noise, so that it
+// compresses about as well as a real photograph.
+QImage photograph(QSize size, unsigned seed);
+
+} // namespace BenchPictures

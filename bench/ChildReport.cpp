@@ -1,0 +1,45 @@
+#include "ChildReport.h"
+
+#include "MonotonicClock.h"
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+namespace ChildReport {
+
+namespace {
+
+long long peakRssKb()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:"))
+            return std::stoll(line.substr(6));
+    }
+    return -1;
+}
+
+} // namespace
+
+void firstPaint()
+{
+    std::printf("first_paint_ns=%lld\n", static_cast<long long>(monotonicNanoseconds()));
+    std::fflush(stdout);
+}
+
+// Read by the process itself: a spawned child's rusage also counts the parent's pages it
+// shared until exec.
+void peakRss()
+{
+    std::printf("peak_rss_kb=%lld\n", peakRssKb());
+    std::fflush(stdout);
+}
+
+void failure(const QString &message)
+{
+    std::printf("failure=%s\n", qPrintable(message));
+    std::fflush(stdout);
+}
+
+} // namespace ChildReport

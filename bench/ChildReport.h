@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// What a benchmark's child program tells the harness: one "key=value" line each, on stdout.
+namespace ChildReport {
+
+// Now, on the monotonic clock: called once the first window has finished its first paint.
+void firstPaint();
+// The process's peak resident set so far.
+void peakRss();
+// A failure that makes the run worthless; the harness refuses the run.
+void failure(const QString &message);
+
+} // namespace ChildReport

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// One run of a benchmark's child program, as it reported itself.
+struct ChildRun
+{
+    // From just before the process was started to the end of its first window's first paint;
+    // -1 when the child did not report a paint.
+    std::int64_t firstPaintNs = -1;
+    std::int64_t peakRssKb = -1;
+};
+
+// Starts `program` in `workingDirectory` with this process's environment, waits for it to end
+// and reads its report. Throws std::runtime_error when it cannot start, reports a failure, ends
+// with a status other than 0, or runs for over a minute.
+ChildRun runChild(const std::string &program, const std::string &workingDirectory);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "windows/RandomSource.h"
+
+// A draw that repeats from run to run: 0, 1, 2, ... taken modulo n.
+class CyclingRandom final : public RandomSource
+{
+public:
+    void reseedFromClock() override {}
+    int below(int n) override { return m_next++ % n; }
+
+private:
+    int m_next = 0;
+};

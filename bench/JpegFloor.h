@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QByteArray>
+#include <cstdint>
+#include <vector>
+
+// The least work a picture can cost: libjpeg's header read and full decode from memory, with
+// the codec's defaults (block smoothing, accurate integer IDCT, fancy upsampling, RGB out).
+// The files are the benchmark's own, so a codec error means the benchmark is broken: it aborts.
+std::vector<std::uint8_t> decodeFully(const QByteArray &file);

@@ -1,0 +1,116 @@
+// Whole processes: start-up to the main window's first paint, and the peak memory of a whole
+// test, each against a bare window of the same Qt.
+#include "Benchmarks.h"
+#include "ChildRun.h"
+#include "QuestionSetFolder.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+constexpr int WarmUpRounds = 3;
+constexpr int StartupRounds = 41;
+constexpr int MemoryRounds = 3;
+
+std::string besideThisProgram(const char *name)
+{
+    return (QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(name))
+        .toStdString();
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+double firstPaintMs(const std::string &program, const std::string &folder)
+{
+    const ChildRun run = runChild(program, folder);
+    if (run.firstPaintNs < 0)
+        throw std::runtime_error(program + ": reported no paint");
+    return double(run.firstPaintNs) / 1e6;
+}
+
+double peakRssMb(const std::string &program, const std::string &folder)
+{
+    const ChildRun run = runChild(program, folder);
+    if (run.peakRssKb < 0)
+        throw std::runtime_error(program + ": reported no peak memory");
+    return double(run.peakRssKb) / 1024;
+}
+
+// The two programs take turns, so a change in the machine's load falls on both alike.
+void startup(benchmark::State &state)
+{
+    const std::string bare = besideThisProgram("zarnivo_bare_window");
+    const std::string program = besideThisProgram("zarnivo_startup_probe");
+    // Start-up reads no file; an empty folder shows that it does not need one.
+    const QTemporaryDir empty;
+    const std::string folder = empty.path().toStdString();
+    std::vector<double> bareMs;
+    std::vector<double> programMs;
+    for (auto _ : state) {
+        for (int round = 0; round < WarmUpRounds; ++round) {
+            firstPaintMs(bare, folder);
+            firstPaintMs(program, folder);
+        }
+        for (int round = 0; round < StartupRounds; ++round) {
+            bareMs.push_back(firstPaintMs(bare, folder));
+            programMs.push_back(firstPaintMs(program, folder));
+        }
+    }
+    state.counters["program_ms"] = median(programMs);
+    state.counters["bare_ms"] = median(bareMs);
+    state.counters["ratio"] = median(programMs) / median(bareMs);
+}
+
+void memory(benchmark::State &state)
+{
+    const std::string bare = besideThisProgram("zarnivo_bare_window");
+    const std::string program = besideThisProgram("zarnivo_test_run");
+    const std::string folder =
+        QuestionSetFolder::shared(QuestionSetFolder::Pictures::DesignSize).path().toStdString();
+    std::vector<double> bareMb;
+    std::vector<double> programMb;
+    for (auto _ : state) {
+        for (int round = 0; round < MemoryRounds; ++round) {
+            bareMb.push_back(peakRssMb(bare, folder));
+            programMb.push_back(peakRssMb(program, folder));
+        }
+    }
+    state.counters["test_mb"] = median(programMb);
+    state.counters["bare_mb"] = median(bareMb);
+    state.counters["extra_mb"] = median(programMb) - median(bareMb);
+}
+
+// A child that cannot be run spoils only its own benchmark.
+void reportingErrors(benchmark::State &state, void (*run)(benchmark::State &))
+{
+    try {
+        run(state);
+    } catch (const std::exception &error) {
+        state.SkipWithError(error.what());
+    }
+}
+
+} // namespace
+
+void registerProcessBenchmarks()
+{
+    using Run = void (*)(benchmark::State &);
+    const auto add = [](const char *name, Run run) {
+        benchmark::RegisterBenchmark(
+            name, [run](benchmark::State &state) { reportingErrors(state, run); })
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    };
+    add("startup", startup);
+    add("memory", memory);
+}

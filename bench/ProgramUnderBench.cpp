@@ -1,0 +1,61 @@
+#include "ProgramUnderBench.h"
+
+#include "app/ErrorBox.h"
+#include "app/Guard.h"
+#include "windows/Matem1.h"
+
+#include <QAction>
+#include <QCoreApplication>
+
+ProgramUnderBench::ProgramUnderBench()
+{
+    ErrorBox::setPresenter([this](const QString &text) { m_failures.append(text); });
+    F1->setRandomSource(m_random);
+    F1->show();
+    settle();
+}
+
+ProgramUnderBench::~ProgramUnderBench()
+{
+    ErrorBox::setPresenter({});
+}
+
+TF1 &ProgramUnderBench::window() const
+{
+    return *F1;
+}
+
+void ProgramUnderBench::startTest()
+{
+    guarded([] { F1->PohzClick(); });
+    settle();
+}
+
+bool ProgramUnderBench::lastQuestionShown() const
+{
+    return F1->testState().Position > TF1::QuestionsPerTest;
+}
+
+void ProgramUnderBench::nextQuestion()
+{
+    guarded([] { F1->DizClick(); });
+    settle();
+}
+
+void ProgramUnderBench::finishTest()
+{
+    while (!F1->N2->isEnabled() && m_failures.isEmpty()) {
+        guarded([] { F1->PravClick(); });
+        settle();
+    }
+}
+
+void ProgramUnderBench::settle()
+{
+    QCoreApplication::processEvents();
+}
+
+QStringList ProgramUnderBench::takeFailures()
+{
+    return std::exchange(m_failures, {});
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "CyclingRandom.h"
+#include "app/Application.h"
+
+#include <QStringList>
+
+class TF1;
+
+// The program's windows in this process, made as start-up makes them and shown, with the draw
+// scripted and failures recorded instead of boxed. One at a time; needs a QApplication and the
+// picture kinds registered.
+class ProgramUnderBench
+{
+public:
+    ProgramUnderBench();
+    ~ProgramUnderBench();
+    ProgramUnderBench(const ProgramUnderBench &) = delete;
+    ProgramUnderBench &operator=(const ProgramUnderBench &) = delete;
+
+    TF1 &window() const;
+
+    // F2 in the working directory's question set, and the paint of its first question.
+    void startTest();
+    // True when the next transition would end the test rather than show a question.
+    bool lastQuestionShown() const;
+    // One question transition as an answer ends it: DizClick, then the paint that shows the
+    // next question, which decodes its pictures.
+    void nextQuestion();
+    // Answers right until the results are on screen.
+    void finishTest();
+
+    // Lets the event loop paint what has changed.
+    static void settle();
+
+    // What the error box would have shown since the last call.
+    QStringList takeFailures();
+
+private:
+    CyclingRandom m_random;
+    ProgramWindows m_windows;
+    QStringList m_failures;
+};

@@ -1,0 +1,73 @@
+#include "RatioReporter.h"
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace {
+
+constexpr double Missing = std::numeric_limits<double>::quiet_NaN();
+
+bool isSummaryRun(const benchmark::BenchmarkReporter::Run &run)
+{
+    if (run.error_occurred)
+        return false;
+    if (run.run_type == benchmark::BenchmarkReporter::Run::RT_Aggregate)
+        return run.aggregate_name == "median";
+    return run.repetitions <= 1;
+}
+
+std::string formatted(const char *format, double a, double b, double c, double d)
+{
+    char line[256];
+    std::snprintf(line, sizeof line, format, a, b, c, d);
+    return line;
+}
+
+} // namespace
+
+void RatioReporter::ReportRuns(const std::vector<Run> &runs)
+{
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run &run : runs) {
+        if (!isSummaryRun(run))
+            continue;
+        Figures &figures = m_figures[run.run_name.function_name];
+        figures.seconds =
+            run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        for (const auto &[name, value] : run.counters)
+            figures.counters[name] = value.value;
+    }
+}
+
+double RatioReporter::seconds(const std::string &name) const
+{
+    const auto found = m_figures.find(name);
+    return found == m_figures.end() ? Missing : found->second.seconds;
+}
+
+double RatioReporter::counter(const std::string &name, const std::string &counterName) const
+{
+    const auto found = m_figures.find(name);
+    if (found == m_figures.end())
+        return Missing;
+    const auto value = found->second.counters.find(counterName);
+    return value == found->second.counters.end() ? Missing : value->second;
+}
+
+std::string RatioReporter::summary() const
+{
+    return formatted("transition_ratio=%.2f photo_ratio=%.2f startup_ratio=%.2f rss_extra_mb=%.1f",
+                     seconds("transition/design") / seconds("floor/design"),
+                     seconds("transition/photo") / seconds("transition/design"),
+                     counter("startup", "ratio"), counter("memory", "extra_mb"));
+}
+
+std::string RatioReporter::record() const
+{
+    return formatted("progressive_ratio=%.2f time_gauge_us=%.1f score_gauge_us=%.1f "
+                     "tick_widgets_painted=%.1f",
+                     seconds("transition/progressive") / seconds("floor/progressive"),
+                     seconds("gauge/time") * 1e6, seconds("gauge/score") * 1e6,
+                     counter("tick/idle", "widgets_painted"));
+}

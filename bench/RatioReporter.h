@@ -1,0 +1,31 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+#include <map>
+#include <string>
+
+// The console report, keeping each benchmark's figures for the summary: the median of its
+// repetitions when it has several, else its single run.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override;
+
+    // Real time of one iteration, in seconds; NaN when the benchmark did not run.
+    double seconds(const std::string &name) const;
+    // A counter of the benchmark; NaN when it did not run.
+    double counter(const std::string &name, const std::string &counterName) const;
+
+    // The figures measured against their floors, on one line.
+    std::string summary() const;
+    // The figures kept for the record only.
+    std::string record() const;
+
+private:
+    struct Figures
+    {
+        double seconds = 0;
+        std::map<std::string, double> counters;
+    };
+    std::map<std::string, Figures> m_figures;
+};

@@ -1,0 +1,30 @@
+// The program's own start-up, ended at the main window's first paint: runZarnivo itself, with a
+// watch put on the application object as it comes up.
+#include "ChildReport.h"
+#include "FirstPaintWatch.h"
+#include "app/Application.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+void watchFirstPaint()
+{
+    QCoreApplication *application = QCoreApplication::instance();
+    application->installEventFilter(new FirstPaintWatch(
+        [] {
+            ChildReport::firstPaint();
+            ChildReport::peakRss();
+            QCoreApplication::quit();
+        },
+        application));
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(watchFirstPaint)
+
+int main(int argc, char *argv[])
+{
+    return runZarnivo(argc, argv);
+}

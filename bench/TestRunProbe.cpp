@@ -1,0 +1,49 @@
+// A whole 20-question test through the program's own start-up, for its peak memory: the test
+// starts at the main window's first paint, every question is painted, answers alternate between
+// right and wrong, and the program quits once the results are on screen.
+#include "ChildReport.h"
+#include "FirstPaintWatch.h"
+#include "app/Application.h"
+#include "app/ErrorBox.h"
+#include "app/Guard.h"
+#include "windows/Matem1.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+void runWholeTest()
+{
+    F1->PohzClick();
+    QCoreApplication::processEvents();
+    for (int question = 1; question <= TF1::QuestionsPerTest; ++question) {
+        if (question % 2 == 1)
+            F1->PravClick();
+        else
+            F1->ProcolClick();
+        QCoreApplication::processEvents();
+    }
+}
+
+void finishRun()
+{
+    guarded(runWholeTest);
+    ChildReport::peakRss();
+    QCoreApplication::quit();
+}
+
+void watchFirstPaint()
+{
+    ErrorBox::setPresenter(ChildReport::failure);
+    QCoreApplication *application = QCoreApplication::instance();
+    application->installEventFilter(new FirstPaintWatch(finishRun, application));
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(watchFirstPaint)
+
+int main(int argc, char *argv[])
+{
+    return runZarnivo(argc, argv);
+}
