@@ -1,0 +1,598 @@
+#include "app/Failure.h"
+#include "picture/JpegPicture.h"
+#include "picture/LoadPicture.h"
+#include "picture/PictureBox.h"
+#include "picture/PictureKinds.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTest>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+const QColor Background(255, 0, 255);
+
+JpegPicture::Bytes bytesOf(const QByteArray &bytes)
+{
+    return JpegPicture::Bytes(bytes.begin(), bytes.end());
+}
+
+JpegPicture pictureOf(const QImage &image, const JpegOptions &options = {})
+{
+    return JpegPicture(bytesOf(encodeJpeg(image, options)));
+}
+
+QImage filled(QSize size, const QColor &colour)
+{
+    QImage image(size, QImage::Format_RGB888);
+    image.fill(colour);
+    return image;
+}
+
+// Every pixel different, so any column or row decoded otherwise than in a full decode shows.
+QImage noise(QSize size)
+{
+    QRandomGenerator random(7);
+    QImage image(size, QImage::Format_RGB888);
+    for (int y = 0; y < size.height(); ++y) {
+        uchar *row = image.scanLine(y);
+        for (int x = 0; x < size.width() * 3; ++x)
+            row[x] = uchar(random.bounded(256));
+    }
+    return image;
+}
+
+bool near(const QColor &actual, const QColor &expected, int tolerance = 8)
+{
+    return std::abs(actual.red() - expected.red()) <= tolerance &&
+           std::abs(actual.green() - expected.green()) <= tolerance &&
+           std::abs(actual.blue() - expected.blue()) <= tolerance;
+}
+
+// The frame header (SOF0 or SOF2) found by walking the markers before it.
+qsizetype frameHeader(const QByteArray &jpeg)
+{
+    qsizetype at = 2;
+    while (at + 4 <= jpeg.size()) {
+        const uchar marker = uchar(jpeg[at + 1]);
+        if (marker == 0xC0 || marker == 0xC2)
+            return at;
+        at += 2 + (uchar(jpeg[at + 2]) << 8 | uchar(jpeg[at + 3]));
+    }
+    return -1;
+}
+
+// A small, valid file whose header claims another size, as a forged file would.
+QByteArray claimingSize(const QByteArray &jpeg, int width, int height)
+{
+    QByteArray forged = jpeg;
+    const qsizetype sof = frameHeader(forged);
+    Q_ASSERT(sof > 0);
+    forged[sof + 5] = char(height >> 8);
+    forged[sof + 6] = char(height & 0xFF);
+    forged[sof + 7] = char(width >> 8);
+    forged[sof + 8] = char(width & 0xFF);
+    return forged;
+}
+
+QByteArray withRepeatedLastScan(const QByteArray &jpeg, int copies)
+{
+    const qsizetype lastScan = jpeg.lastIndexOf(QByteArrayView("\xFF\xDA", 2));
+    const qsizetype endOfImage = jpeg.size() - 2;
+    const QByteArray scan = jpeg.mid(lastScan, endOfImage - lastScan);
+    return jpeg.left(endOfImage) + scan.repeated(copies) + jpeg.right(2);
+}
+
+int openDescriptors()
+{
+    return int(QDir(QStringLiteral("/proc/self/fd"))
+                   .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
+                   .size());
+}
+
+QString loadFailure(PictureBox &box, const QString &fileName)
+{
+    try {
+        LoadPicture(box, fileName);
+    } catch (const Failure &failure) {
+        return failure.message();
+    }
+    return {};
+}
+
+// Lets a report posted from a paint reach the error box.
+void deliverPosted()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+// A window with a known background and one picture control on it.
+class Stage
+{
+public:
+    explicit Stage(QSize control)
+    {
+        window.setAutoFillBackground(true);
+        QPalette palette = window.palette();
+        palette.setColor(QPalette::Window, Background);
+        window.setPalette(palette);
+        window.resize(control + QSize(40, 40));
+        box = new PictureBox(&window);
+        box->setGeometry(QRect(Origin, control));
+    }
+
+    // The colour at (x, y) of the control, as the screen shows it.
+    QColor at(const QImage &screen, int x, int y) const
+    {
+        return screen.pixelColor(Origin + QPoint(x, y));
+    }
+    QImage screen() { return window.grab().toImage(); }
+
+    static constexpr QPoint Origin{10, 10};
+    QWidget window;
+    PictureBox *box = nullptr;
+};
+
+enum class Fixture { None, Folder, Text, Unreadable, HeaderOnly, ShortRead, NulInName, Huge };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Fixture)
+Q_DECLARE_METATYPE(JpegOptions)
+
+class PictureTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void extensionOf_data();
+    void extensionOf();
+
+    void loadFailureKeepsPreviousPicture_data();
+    void loadFailureKeepsPreviousPicture();
+    void loadReadsHeaderAndClosesFile();
+    void fileChangedAfterLoadChangesNothing();
+
+    void drawsAtNaturalSizeFromTopLeft_data();
+    void drawsAtNaturalSizeFromTopLeft();
+    void emptyFileReportsOnceAtFirstVisiblePaint();
+    void damagedDataDrawsWithoutMessage();
+    void clicks_data();
+    void clicks();
+
+    void headerFacts_data();
+    void headerFacts();
+    void decodesColours_data();
+    void decodesColours();
+    void visibleDecodeEqualsFullDecode_data();
+    void visibleDecodeEqualsFullDecode();
+    void forgedBaselineDecodesOnlyVisiblePart();
+    void failedDecodeIsNotRetried_data();
+    void failedDecodeIsNotRetried();
+};
+
+void PictureTest::initTestCase()
+{
+    PictureKinds::registerAll();
+}
+
+void PictureTest::extensionOf_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<bool>("known");
+
+    QTest::newRow("question file") << "I5.jpg"
+                                   << "jpg" << true;
+    QTest::newRow("upper case") << "I5.JPG"
+                                << "JPG" << true;
+    QTest::newRow("long form") << "a.Jpeg"
+                               << "Jpeg" << true;
+    QTest::newRow("last dot counts") << "a.jpg.bmp"
+                                     << "bmp" << false;
+    QTest::newRow("no dot") << "I5"
+                            << "" << false;
+    QTest::newRow("trailing dot") << "I5."
+                                  << "" << false;
+    QTest::newRow("backslash after dot") << "a.x\\y"
+                                         << "" << false;
+    QTest::newRow("colon after dot") << "a.x:y"
+                                     << "" << false;
+    QTest::newRow("folder with a dot") << "set.v2/I5"
+                                       << "" << false;
+    QTest::newRow("other kinds are unknown") << "x.bmp"
+                                             << "bmp" << false;
+}
+
+void PictureTest::extensionOf()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, extension);
+    QFETCH(bool, known);
+    QCOMPARE(PictureKinds::extensionOf(fileName), extension);
+    QCOMPARE(PictureKinds::find(extension).has_value(), known);
+}
+
+void PictureTest::loadFailureKeepsPreviousPicture_data()
+{
+    QTest::addColumn<Fixture>("fixture");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("absent") << Fixture::None << "I5.jpg"
+                            << "Cannot open file I5.jpg";
+    QTest::newRow("folder") << Fixture::Folder << "I5.jpg"
+                            << "Cannot open file I5.jpg";
+    QTest::newRow("unreadable") << Fixture::Unreadable << "I5.jpg"
+                                << "Cannot open file I5.jpg";
+    QTest::newRow("name with NUL") << Fixture::NulInName << QStringLiteral("I5%1.jpg").arg(QChar(0))
+                                   << QStringLiteral("Cannot open file I5%1.jpg").arg(QChar(0));
+    QTest::newRow("text file") << Fixture::Text << "I5.jpg"
+                               << "JPEG error #53";
+    QTest::newRow("header without a scan") << Fixture::HeaderOnly << "I5.jpg"
+                                           << "JPEG error #59";
+    QTest::newRow("shorter than its size") << Fixture::ShortRead << "I5.jpg"
+                                           << "Stream read error";
+    QTest::newRow("too big to hold") << Fixture::Huge << "I5.jpg"
+                                     << "Out of memory while expanding memory stream";
+    QTest::newRow("no extension") << Fixture::Text << "I5"
+                                  << "Unknown picture file extension (.)";
+    QTest::newRow("backslash after dot") << Fixture::Text << "a.x\\y"
+                                         << "Unknown picture file extension (.)";
+    QTest::newRow("extension as written") << Fixture::Text << "x.BMP"
+                                          << "Unknown picture file extension (.BMP)";
+}
+
+void PictureTest::loadFailureKeepsPreviousPicture()
+{
+    QFETCH(Fixture, fixture);
+    QFETCH(QString, fileName);
+    QFETCH(QString, message);
+
+    ScratchFolder folder;
+    const QString path = folder.filePath(fileName);
+    switch (fixture) {
+    case Fixture::None:
+        break;
+    case Fixture::Folder:
+        QVERIFY(QDir().mkdir(fileName));
+        break;
+    case Fixture::Unreadable:
+        if (geteuid() == 0)
+            QSKIP("permissions do not stop root from reading");
+        folder.writePicture(fileName, QSize(8, 8));
+        QVERIFY(QFile::setPermissions(path, {}));
+        break;
+    case Fixture::NulInName:
+        // Without care the name would be cut at the NUL and open this file.
+        folder.writePicture(QStringLiteral("I5"), QSize(8, 8));
+        break;
+    case Fixture::Text:
+        folder.writeBytes(fileName, "Not a picture\n");
+        break;
+    case Fixture::HeaderOnly: {
+        const QByteArray whole = encodeJpeg(filled({8, 8}, Qt::red));
+        folder.writeBytes(fileName, whole.left(whole.indexOf(QByteArrayView("\xFF\xDA", 2))));
+        break;
+    }
+    case Fixture::ShortRead:
+        // A kernel attribute file claims a full page but holds a few bytes.
+        if (!QFile::exists(QStringLiteral("/sys/kernel/uevent_seqnum")))
+            QSKIP("no kernel attribute files here");
+        QVERIFY(QFile::link(QStringLiteral("/sys/kernel/uevent_seqnum"), path));
+        break;
+    case Fixture::Huge: {
+        QFile overcommit(QStringLiteral("/proc/sys/vm/overcommit_memory"));
+        if (!overcommit.open(QIODevice::ReadOnly) || overcommit.readAll().trimmed() == "1")
+            QSKIP("the system may grant any allocation; filling it would exhaust memory");
+        folder.writeBytes(fileName, {});
+        if (::truncate(QFile::encodeName(path).constData(), off_t(1) << 43) != 0)
+            QSKIP("the file system cannot hold a sparse file this size");
+        break;
+    }
+    }
+
+    Stage stage(QSize(20, 20));
+    stage.box->setPicture(
+        std::make_unique<JpegPicture>(bytesOf(encodeJpeg(filled({4, 4}, Qt::red)))));
+    const JpegPicture *before = stage.box->picture();
+    const int descriptors = openDescriptors();
+
+    QCOMPARE(loadFailure(*stage.box, fileName), message);
+    QCOMPARE(stage.box->picture(), before);
+    QCOMPARE(openDescriptors(), descriptors);
+}
+
+void PictureTest::loadReadsHeaderAndClosesFile()
+{
+    ScratchFolder folder;
+    folder.writePicture(QStringLiteral("I5.JPG"), QSize(300, 60), Qt::blue,
+                        {.progressive = true, .colour = JpegOptions::Colour::Greyscale});
+    Stage stage(QSize(513, 121));
+    const int descriptors = openDescriptors();
+
+    LoadPicture(*stage.box, QStringLiteral("I5.JPG"));
+
+    QCOMPARE(openDescriptors(), descriptors);
+    const JpegPicture *picture = stage.box->picture();
+    QVERIFY(picture);
+    QCOMPARE(picture->width(), 300);
+    QCOMPARE(picture->height(), 60);
+    QVERIFY(picture->isGreyscale());
+    QVERIFY(picture->isProgressive());
+    QCOMPARE(picture->data(),
+             bytesOf(encodeJpeg(filled({300, 60}, Qt::blue),
+                                {.progressive = true, .colour = JpegOptions::Colour::Greyscale})));
+}
+
+void PictureTest::fileChangedAfterLoadChangesNothing()
+{
+    ScratchFolder folder;
+    folder.writePicture(QStringLiteral("I5.jpg"), QSize(50, 50), Qt::red);
+    Stage stage(QSize(50, 50));
+    LoadPicture(*stage.box, QStringLiteral("I5.jpg"));
+
+    // Replaced before the first paint, then deleted after it: the loaded bytes are what shows.
+    folder.writePicture(QStringLiteral("I5.jpg"), QSize(50, 50), Qt::blue);
+    stage.window.show();
+    QVERIFY(near(stage.at(stage.screen(), 25, 25), Qt::red));
+    folder.remove(QStringLiteral("I5.jpg"));
+    stage.box->update();
+    QVERIFY(near(stage.at(stage.screen(), 25, 25), Qt::red));
+
+    folder.writePicture(QStringLiteral("I5.jpg"), QSize(50, 50), Qt::blue);
+    LoadPicture(*stage.box, QStringLiteral("I5.jpg"));
+    QVERIFY(near(stage.at(stage.screen(), 25, 25), Qt::blue));
+}
+
+void PictureTest::drawsAtNaturalSizeFromTopLeft_data()
+{
+    QTest::addColumn<QSize>("pictureSize");
+
+    QTest::newRow("larger than the control") << QSize(600, 200);
+    QTest::newRow("smaller than the control") << QSize(300, 60);
+}
+
+void PictureTest::drawsAtNaturalSizeFromTopLeft()
+{
+    QFETCH(QSize, pictureSize);
+    const QSize control(513, 121);
+    ScratchFolder folder;
+    folder.writeBytes(QStringLiteral("I1.jpg"), encodeJpeg(markedPicture(pictureSize, Qt::white)));
+    Stage stage(control);
+    LoadPicture(*stage.box, QStringLiteral("I1.jpg"));
+    stage.window.show();
+    const QImage screen = stage.screen();
+
+    QVERIFY(near(stage.at(screen, 3, 3), Qt::red));
+    const QSize shown = pictureSize.boundedTo(control);
+    const QPoint lastShown(shown.width() - 1, shown.height() - 1);
+    const bool cut = pictureSize != shown;
+    QVERIFY(near(stage.at(screen, lastShown.x(), lastShown.y()), cut ? Qt::white : Qt::black));
+    QVERIFY(near(stage.at(screen, lastShown.x(), 3), cut ? Qt::white : Qt::green));
+    if (!cut) {
+        QCOMPARE(stage.at(screen, shown.width(), 0), Background);
+        QCOMPARE(stage.at(screen, 0, shown.height()), Background);
+        QCOMPARE(stage.at(screen, control.width() - 1, control.height() - 1), Background);
+    }
+    QCOMPARE(stage.at(screen, control.width(), 0), Background);
+    QCOMPARE(stage.at(screen, 0, control.height()), Background);
+}
+
+void PictureTest::emptyFileReportsOnceAtFirstVisiblePaint()
+{
+    ScratchFolder folder;
+    folder.writeBytes(QStringLiteral("I5.jpg"), {});
+    ErrorRecorder errors;
+    Stage stage(QSize(100, 50));
+    stage.box->hide();
+    stage.window.show();
+
+    LoadPicture(*stage.box, QStringLiteral("I5.jpg"));
+    QCOMPARE(stage.box->picture()->width(), 0);
+    stage.screen();
+    deliverPosted();
+    QVERIFY2(errors.messages().isEmpty(), "a hidden control decodes nothing");
+
+    stage.box->show();
+    const QImage screen = stage.screen();
+    QVERIFY2(errors.messages().isEmpty(), "no box may open inside a paint");
+    deliverPosted();
+    QCOMPARE(errors.take(), QStringList{QStringLiteral("JPEG error #42.")});
+    QCOMPARE(stage.at(screen, 0, 0), Background);
+
+    stage.box->update();
+    QCOMPARE(stage.at(stage.screen(), 50, 25), Background);
+    deliverPosted();
+    QVERIFY(errors.messages().isEmpty());
+}
+
+void PictureTest::damagedDataDrawsWithoutMessage()
+{
+    const QByteArray whole = encodeJpeg(markedPicture(QSize(350, 70), Qt::white));
+    ScratchFolder folder;
+    folder.writeBytes(QStringLiteral("I1z1.jpg"), whole.left(whole.size() * 2 / 3));
+    ErrorRecorder errors;
+    Stage stage(QSize(353, 73));
+    LoadPicture(*stage.box, QStringLiteral("I1z1.jpg"));
+    stage.window.show();
+    const QImage screen = stage.screen();
+    deliverPosted();
+
+    QVERIFY(errors.messages().isEmpty());
+    QVERIFY(near(stage.at(screen, 3, 3), Qt::red));
+    QVERIFY(stage.at(screen, 349, 69) != Background);
+    QCOMPARE(stage.at(screen, 350, 70), Background);
+}
+
+void PictureTest::clicks_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QPoint>("release");
+    QTest::addColumn<int>("clicks");
+
+    QTest::newRow("left, released inside") << Qt::LeftButton << QPoint(30, 10) << 1;
+    QTest::newRow("left, released outside") << Qt::LeftButton << QPoint(60, 10) << 0;
+    QTest::newRow("right") << Qt::RightButton << QPoint(30, 10) << 0;
+}
+
+void PictureTest::clicks()
+{
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(QPoint, release);
+    QFETCH(int, clicks);
+    Stage stage(QSize(50, 20));
+    stage.window.show();
+    QSignalSpy clicked(stage.box, &PictureBox::clicked);
+
+    QTest::mousePress(stage.box, button, {}, QPoint(5, 5));
+    QTest::mouseRelease(stage.box, button, {}, release);
+    QCOMPARE(clicked.size(), clicks);
+}
+
+void PictureTest::headerFacts_data()
+{
+    QTest::addColumn<JpegOptions>("options");
+    QTest::addColumn<bool>("greyscale");
+    QTest::addColumn<bool>("progressive");
+
+    QTest::newRow("colour baseline") << JpegOptions{} << false << false;
+    QTest::newRow("greyscale") << JpegOptions{.colour = JpegOptions::Colour::Greyscale} << true
+                               << false;
+    QTest::newRow("progressive") << JpegOptions{.progressive = true} << false << true;
+    QTest::newRow("cmyk") << JpegOptions{.colour = JpegOptions::Colour::Cmyk} << false << false;
+}
+
+void PictureTest::headerFacts()
+{
+    QFETCH(JpegOptions, options);
+    QFETCH(bool, greyscale);
+    QFETCH(bool, progressive);
+    const JpegPicture picture = pictureOf(filled({37, 11}, Qt::gray), options);
+    QCOMPARE(picture.width(), 37);
+    QCOMPARE(picture.height(), 11);
+    QCOMPARE(picture.isGreyscale(), greyscale);
+    QCOMPARE(picture.isProgressive(), progressive);
+}
+
+void PictureTest::decodesColours_data()
+{
+    QTest::addColumn<JpegOptions>("options");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QColor>("shown");
+
+    const QColor colour(30, 120, 200);
+    QTest::newRow("colour baseline") << JpegOptions{} << colour << colour;
+    QTest::newRow("exif header") << JpegOptions{.header = JpegOptions::Header::Exif} << colour
+                                 << colour;
+    QTest::newRow("progressive") << JpegOptions{.progressive = true} << colour << colour;
+    QTest::newRow("cmyk") << JpegOptions{.colour = JpegOptions::Colour::Cmyk} << colour << colour;
+    const int grey = qGray(colour.rgb());
+    QTest::newRow("greyscale") << JpegOptions{.colour = JpegOptions::Colour::Greyscale} << colour
+                               << QColor(grey, grey, grey);
+}
+
+void PictureTest::decodesColours()
+{
+    QFETCH(JpegOptions, options);
+    QFETCH(QColor, colour);
+    QFETCH(QColor, shown);
+    JpegPicture picture = pictureOf(filled({40, 24}, colour), options);
+    const QImage &image = picture.decoded(QSize(1000, 1000));
+    QCOMPARE(image.size(), QSize(40, 24));
+    QCOMPARE(image.format(), QImage::Format_RGB888);
+    for (const QPoint point : {QPoint(0, 0), QPoint(20, 12), QPoint(39, 23)}) {
+        const QColor actual = image.pixelColor(point);
+        QVERIFY2(near(actual, shown, 3), qPrintable(actual.name()));
+    }
+    if (shown.red() == shown.green()) {
+        const QRgb pixel = image.pixel(20, 12);
+        QVERIFY(qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel));
+    }
+}
+
+void PictureTest::visibleDecodeEqualsFullDecode_data()
+{
+    QTest::addColumn<JpegOptions>("options");
+    QTest::addColumn<QSize>("visible");
+
+    const QSize question(513, 121);
+    QTest::newRow("baseline, question control") << JpegOptions{} << question;
+    QTest::newRow("baseline, answer tile") << JpegOptions{} << QSize(353, 73);
+    QTest::newRow("baseline, one pixel") << JpegOptions{} << QSize(1, 1);
+    QTest::newRow("baseline, even width") << JpegOptions{} << QSize(352, 72);
+    QTest::newRow("baseline, narrow") << JpegOptions{} << QSize(18, 203);
+    QTest::newRow("progressive") << JpegOptions{.progressive = true} << question;
+    QTest::newRow("progressive, odd column") << JpegOptions{.progressive = true} << QSize(33, 150);
+    QTest::newRow("greyscale") << JpegOptions{.colour = JpegOptions::Colour::Greyscale} << question;
+    QTest::newRow("cmyk") << JpegOptions{.colour = JpegOptions::Colour::Cmyk} << QSize(512, 120);
+}
+
+void PictureTest::visibleDecodeEqualsFullDecode()
+{
+    QFETCH(JpegOptions, options);
+    QFETCH(QSize, visible);
+    const QImage source = noise(QSize(601, 203));
+    JpegPicture full = pictureOf(source, options);
+    JpegPicture shown = pictureOf(source, options);
+
+    const QImage &whole = full.decoded(QSize(100000, 100000));
+    const QImage &part = shown.decoded(visible);
+
+    QCOMPARE(whole.size(), source.size());
+    QCOMPARE(part.size(), visible);
+    QCOMPARE(part, whole.copy(QRect(QPoint(0, 0), visible)));
+}
+
+void PictureTest::forgedBaselineDecodesOnlyVisiblePart()
+{
+    const QByteArray forged = claimingSize(encodeJpeg(filled({16, 16}, Qt::red)), 65500, 65500);
+    JpegPicture picture(bytesOf(forged));
+    QCOMPARE(picture.width(), 65500);
+    QCOMPARE(picture.height(), 65500);
+
+    const QImage &image = picture.decoded(QSize(785, 264));
+    QCOMPARE(image.size(), QSize(785, 264));
+    QVERIFY(near(image.pixelColor(0, 0), Qt::red));
+}
+
+void PictureTest::failedDecodeIsNotRetried_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+
+    const QByteArray progressive = encodeJpeg(noise({64, 64}), {.progressive = true});
+    QTest::newRow("empty") << QByteArray() << "JPEG error #42";
+    QTest::newRow("progressive over the memory cap")
+        << claimingSize(progressive, 65500, 65500) << "JPEG error #49";
+    QTest::newRow("1000 repeated scans")
+        << withRepeatedLastScan(progressive, 1000) << "JPEG error #1000";
+}
+
+void PictureTest::failedDecodeIsNotRetried()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    JpegPicture picture(bytesOf(bytes));
+
+    QString raised;
+    try {
+        picture.decoded(QSize(64, 64));
+    } catch (const Failure &failure) {
+        raised = failure.message();
+    }
+    QCOMPARE(raised, message);
+    // A progressive file fails before its first row, so nothing is shown.
+    QVERIFY(picture.decoded(QSize(64, 64)).isNull());
+}
+
+QTEST_MAIN(PictureTest)
+#include "tst_picture.moc"
