@@ -1,0 +1,266 @@
+#include "FolderCheck.h"
+#include "JpegMarkers.h"
+#include "picture/PictureKinds.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QTest>
+
+namespace {
+
+// The ways a teacher's folder goes wrong, each done to one file of a complete folder.
+enum class Damage {
+    None,
+    Missing,
+    Folder,
+    Text,
+    Empty,
+    Truncated,
+    Oversized,
+    Undersized,
+    Greyscale,
+    Progressive,
+    Cmyk,
+    TooManyScans,
+    ArtworkMissing,
+};
+
+const QSize BannerSize(785, 247);
+const QSize AboutSize(593, 198);
+
+void writeCompleteFolder(const ScratchFolder &folder)
+{
+    folder.writeQuestionSet();
+    folder.writePicture(QStringLiteral("ZasPol_Soavtor.jpg"), BannerSize);
+    folder.writePicture(QStringLiteral("Pro_Zarnivo_Soavtor.jpg"), AboutSize);
+}
+
+QByteArray pictureBytes(QSize size, const JpegOptions &options = {})
+{
+    return encodeJpeg(markedPicture(size, Qt::white), options);
+}
+
+// A progressive file whose last scan is repeated, as a forged file might: the codec only warns,
+// and would read every copy.
+QByteArray withRepeatedScans(int copies)
+{
+    JpegOptions options;
+    options.progressive = true;
+    const QByteArray bytes = pictureBytes(QSize(513, 121), options);
+    const qsizetype lastScan = bytes.lastIndexOf("\xFF\xDA");
+    const QByteArray scan = bytes.mid(lastScan, bytes.size() - 2 - lastScan);
+    return bytes.left(bytes.size() - 2) + scan.repeated(copies) + "\xFF\xD9";
+}
+
+void damage(const ScratchFolder &folder, Damage damage, const QString &file)
+{
+    JpegOptions options;
+    switch (damage) {
+    case Damage::None:
+        return;
+    case Damage::Missing:
+    case Damage::ArtworkMissing:
+        return folder.remove(file);
+    case Damage::Folder:
+        folder.remove(file);
+        QVERIFY(QDir(folder.path()).mkdir(file));
+        return;
+    case Damage::Text:
+        return folder.writeBytes(file, "Q: sin(pi/2 + alpha)\n");
+    case Damage::Empty:
+        return folder.writeBytes(file, {});
+    case Damage::Truncated: {
+        const QByteArray whole = pictureBytes(QSize(513, 121));
+        return folder.writeBytes(file, whole.left(whole.size() * 2 / 3));
+    }
+    case Damage::Oversized:
+        return folder.writeBytes(file, pictureBytes(QSize(600, 200)));
+    case Damage::Undersized:
+        return folder.writeBytes(file, pictureBytes(QSize(350, 140)));
+    case Damage::Greyscale:
+        options.colour = JpegOptions::Colour::Greyscale;
+        return folder.writeBytes(file, pictureBytes(QSize(513, 121), options));
+    case Damage::Progressive:
+        options.progressive = true;
+        return folder.writeBytes(file, pictureBytes(QSize(513, 121), options));
+    case Damage::Cmyk:
+        options.colour = JpegOptions::Colour::Cmyk;
+        return folder.writeBytes(file, pictureBytes(QSize(513, 121), options));
+    case Damage::TooManyScans:
+        return folder.writeBytes(file, withRepeatedScans(150));
+    }
+}
+
+QStringList findingLines(const FolderCheck &check)
+{
+    QStringList lines;
+    for (const Finding &finding : check.findings())
+        lines << finding.file + ": " + finding.text;
+    return lines;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Damage)
+
+class FolderCheckTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { PictureKinds::registerAll(); }
+    void findsEachProblem_data();
+    void findsEachProblem();
+    void reportSummarises();
+    void checksTheFolderGivenAndStaysWhereItWas();
+    void markers_data();
+    void markers();
+};
+
+void FolderCheckTest::findsEachProblem_data()
+{
+    QTest::addColumn<Damage>("damage");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("finding");
+    QTest::addColumn<bool>("ready");
+
+    QTest::newRow("complete") << Damage::None << QString() << QString() << true;
+    QTest::newRow("missing")
+        << Damage::Missing << "I5.jpg"
+        << "missing; a test stops at question 5 with \"Cannot open file I5.jpg.\"" << false;
+    QTest::newRow("a folder in its place")
+        << Damage::Folder << "I5z2.jpg"
+        << "cannot be read; a test stops at question 5 with \"Cannot open file I5z2.jpg.\""
+        << false;
+    QTest::newRow("text file") << Damage::Text << "I7z3.jpg"
+                               << "not a JPEG picture; a test stops at question 7 with "
+                                  "\"JPEG error #53.\""
+                               << false;
+    QTest::newRow("empty") << Damage::Empty << "I30.jpg"
+                           << "empty; a test shows \"JPEG error #42.\" at question 30" << false;
+    QTest::newRow("too many scans")
+        << Damage::TooManyScans << "I2.jpg"
+        << "over the program's picture limits; a test shows \"JPEG error #1000.\" at question 2"
+        << false;
+    QTest::newRow("truncated")
+        << Damage::Truncated << "I1.jpg"
+        << "cut off before its end (truncated): the missing part is drawn in grey" << true;
+    QTest::newRow("oversized") << Damage::Oversized << "I1.jpg"
+                               << "600 × 200, larger than its place (513 × 121): cut off at the "
+                                  "right and at the bottom"
+                               << true;
+    QTest::newRow("answer too narrow, taller than its tile")
+        << Damage::Undersized << "I3z1.jpg"
+        << "350 × 140, larger than its place (353 × 73): cut off at the bottom" << true;
+    QTest::newRow("question too narrow")
+        << Damage::Undersized << "I3.jpg"
+        << "350 × 140, larger than its place (513 × 121): cut off at the bottom\n"
+           "350 × 140, smaller than 513 × 121: the window's background shows at the right"
+        << true;
+    QTest::newRow("greyscale") << Damage::Greyscale << "I4.jpg"
+                               << "greyscale: shown in shades of grey" << true;
+    QTest::newRow("progressive")
+        << Damage::Progressive << "I4.jpg"
+        << "progressive: shown only once it is read whole, more slowly than a baseline picture"
+        << true;
+    QTest::newRow("CMYK")
+        << Damage::Cmyk << "I4.jpg"
+        << "CMYK: its colours are converted for the screen and may differ from an editor's" << true;
+    QTest::newRow("banner artwork missing")
+        << Damage::ArtworkMissing << "ZasPol_Soavtor.jpg"
+        << "missing; a click on a title banner shows \"Cannot open file ZasPol_Soavtor.jpg.\""
+        << true;
+    QTest::newRow("about artwork oversized")
+        << Damage::Oversized << "Pro_Zarnivo_Soavtor.jpg"
+        << "600 × 200, larger than its place (593 × 198): cut off at the right and at the bottom"
+        << true;
+}
+
+void FolderCheckTest::findsEachProblem()
+{
+    QFETCH(Damage, damage);
+    QFETCH(QString, file);
+    QFETCH(QString, finding);
+    QFETCH(bool, ready);
+
+    const ScratchFolder folder;
+    writeCompleteFolder(folder);
+    ::damage(folder, damage, file);
+
+    const FolderCheck check(folder.path());
+    QStringList expected;
+    for (const QString &line : finding.split('\n', Qt::SkipEmptyParts))
+        expected << file + ": " + line;
+    QCOMPARE(findingLines(check), expected);
+    QCOMPARE(check.isReady(), ready);
+}
+
+void FolderCheckTest::reportSummarises()
+{
+    const ScratchFolder folder;
+    writeCompleteFolder(folder);
+    QCOMPARE(FolderCheck(folder.path()).report(),
+             QStringList{"Ready for a test: all 240 question files and both artwork files are in "
+                         "order."});
+
+    folder.writeBytes("I9z4.jpg", pictureBytes(QSize(600, 200)));
+    folder.remove("Pro_Zarnivo_Soavtor.jpg");
+    QCOMPARE(FolderCheck(folder.path()).report().last(),
+             "Ready for a test: no test stops on a picture; 2 notes above.");
+
+    folder.remove("I12.jpg");
+    folder.writeBytes("I12z7.jpg", {});
+    const QStringList report = FolderCheck(folder.path()).report();
+    QCOMPARE(report.size(), 5);
+    QVERIFY(report.first().startsWith("I9z4.jpg: "));
+    QCOMPARE(report.last(), "Not ready: 2 problems can stop a test; 2 more notes above.");
+}
+
+void FolderCheckTest::checksTheFolderGivenAndStaysWhereItWas()
+{
+    const ScratchFolder elsewhere;
+    const ScratchFolder folder;
+    writeCompleteFolder(folder);
+    QDir::setCurrent(elsewhere.path());
+
+    QVERIFY(FolderCheck(folder.path()).isReady());
+    QCOMPARE(QDir::currentPath(), QDir(elsewhere.path()).canonicalPath());
+    QDir::setCurrent(folder.path());
+    QVERIFY(!FolderCheck(elsewhere.path()).isReady());
+}
+
+void FolderCheckTest::markers_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("components");
+    QTest::addColumn<bool>("complete");
+
+    JpegOptions cmyk;
+    cmyk.colour = JpegOptions::Colour::Cmyk;
+    JpegOptions exif;
+    exif.header = JpegOptions::Header::Exif;
+    const QByteArray whole = pictureBytes(QSize(64, 32));
+
+    QTest::newRow("colour") << whole << 3 << true;
+    QTest::newRow("CMYK") << pictureBytes(QSize(64, 32), cmyk) << 4 << true;
+    QTest::newRow("Exif") << pictureBytes(QSize(64, 32), exif) << 3 << true;
+    QTest::newRow("bytes after the end") << whole + QByteArray(3, 0) << 3 << true;
+    QTest::newRow("cut in the image data") << whole.left(whole.size() - 20) << 3 << false;
+    QTest::newRow("cut in the headers") << whole.left(40) << 0 << false;
+    QTest::newRow("not a JPEG") << QByteArray("GIF89a") << 0 << false;
+}
+
+void FolderCheckTest::markers()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, components);
+    QFETCH(bool, complete);
+
+    const JpegMarkers markers = JpegMarkers::scan(
+        {reinterpret_cast<const std::uint8_t *>(bytes.constData()), std::size_t(bytes.size())});
+    QCOMPARE(markers.components, components);
+    QCOMPARE(markers.complete, complete);
+}
+
+QTEST_MAIN(FolderCheckTest)
+#include "tst_foldercheck.moc"

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "PictureCheck.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Whether a folder is ready for a test: every picture the program reads from it, checked with the
+// program's own picture path.
+class FolderCheck
+{
+public:
+    // Checks the pictures in `folder`, by the names the program uses; needs a QApplication.
+    explicit FolderCheck(const QString &folder);
+
+    const QList<Finding> &findings() const { return m_findings; }
+    // No test can stop on a picture: every question file loads and decodes.
+    bool isReady() const;
+    // One line per finding, then a summary.
+    QStringList report() const;
+
+private:
+    QList<Finding> m_findings;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+struct PicturePlace;
+
+// One thing a teacher should know about one picture file.
+struct Finding
+{
+    QString file;
+    QString text;
+    bool stopsTest = false; // a pupil's test meets an error box on it
+};
+
+// Loads and decodes the picture of `place`, named relative to the working directory, exactly as
+// the program's picture control does, and says what is wrong with it. Needs a QApplication.
+QList<Finding> checkPicture(const PicturePlace &place);

@@ -1,0 +1,50 @@
+#include "FolderCheck.h"
+#include "picture/PictureKinds.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QTextStream>
+
+namespace {
+
+enum ExitStatus { Ready = 0, NotReady = 1, CannotCheck = 2 };
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // The picture control is a widget, but nothing is ever shown: no display is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Checks that a folder's question pictures and artwork are ready for a "
+                       "Zarnivo test, with the program's own picture code.\nExit status: 0 when "
+                       "no test can stop on a picture, 1 when one can, 2 when the folder cannot "
+                       "be checked."));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("folder"),
+                                 QStringLiteral("The folder to check (default: the current one)."));
+    parser.process(application);
+
+    QTextStream err(stderr);
+    const QStringList arguments = parser.positionalArguments();
+    if (arguments.size() > 1) {
+        err << "zarnivo-check: give one folder\n";
+        return CannotCheck;
+    }
+    const QString folder = arguments.value(0, QStringLiteral("."));
+    if (!QDir(folder).exists()) {
+        err << "zarnivo-check: there is no folder " << folder << "\n";
+        return CannotCheck;
+    }
+
+    PictureKinds::registerAll();
+    const FolderCheck check(folder);
+    QTextStream out(stdout);
+    for (const QString &line : check.report())
+        out << line << "\n";
+    return check.isReady() ? Ready : NotReady;
+}
