@@ -1,0 +1,135 @@
+// Writes the fuzzer's starting corpus into a folder: small pictures of every kind the codec
+// reads, and the hostile shapes the picture path must survive (forged frame sizes, repeated
+// scans, cut-off data, empty and non-JPEG files).
+
+#include "JpegWriter.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <cstdio>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// A gradient with a few sharp edges, so the entropy data is not trivial.
+QImage pattern(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB888);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int edge = (x / 7 + y / 5) % 2 == 0 ? 0 : 90;
+            image.setPixel(
+                x, y, qRgb((x * 255) / qMax(1, width - 1), (y * 255) / qMax(1, height - 1), edge));
+        }
+    }
+    return image;
+}
+
+QByteArray jpeg(int width, int height, JpegOptions options = {})
+{
+    options.quality = 75;
+    return encodeJpeg(pattern(width, height), options);
+}
+
+// Offset of the first marker segment of `marker` before the entropy data, or -1.
+qsizetype segmentOffset(const QByteArray &bytes, std::function<bool(quint8)> isWanted)
+{
+    qsizetype at = 2; // after SOI
+    while (at + 4 <= bytes.size() && quint8(bytes[at]) == 0xFF) {
+        const quint8 marker = quint8(bytes[at + 1]);
+        if (isWanted(marker))
+            return at;
+        if (marker == 0xDA)
+            return -1;
+        at += 2 + ((quint8(bytes[at + 2]) << 8) | quint8(bytes[at + 3]));
+    }
+    return -1;
+}
+
+void putBigEndian16(QByteArray &bytes, qsizetype at, int value)
+{
+    bytes[at] = char((value >> 8) & 0xFF);
+    bytes[at + 1] = char(value & 0xFF);
+}
+
+// The frame header claims another size than the data holds.
+QByteArray withFrameSize(QByteArray bytes, int width, int height)
+{
+    const qsizetype frame =
+        segmentOffset(bytes, [](quint8 marker) { return marker >= 0xC0 && marker <= 0xC2; });
+    if (frame < 0)
+        return bytes;
+    putBigEndian16(bytes, frame + 5, height);
+    putBigEndian16(bytes, frame + 7, width);
+    return bytes;
+}
+
+// The last scan of a progressive file repeated, as a crafted file can do without end.
+QByteArray withRepeatedLastScan(const QByteArray &bytes, int times)
+{
+    const qsizetype lastScan = bytes.lastIndexOf(QByteArray("\xFF\xDA", 2));
+    const qsizetype end = bytes.size() - 2; // before EOI
+    if (lastScan < 0 || end <= lastScan)
+        return bytes;
+    const QByteArray scan = bytes.mid(lastScan, end - lastScan);
+    QByteArray result = bytes.left(end);
+    for (int i = 0; i < times; ++i)
+        result += scan;
+    return result + bytes.right(2);
+}
+
+std::vector<std::pair<const char *, QByteArray>> seeds()
+{
+    using Header = JpegOptions::Header;
+    using Colour = JpegOptions::Colour;
+    const QByteArray baseline = jpeg(48, 32);
+    const QByteArray progressive = jpeg(48, 32, {.progressive = true});
+    return {
+        {"baseline-jfif.jpg", baseline},
+        {"baseline-exif.jpg", jpeg(24, 16, {.header = Header::Exif})},
+        {"baseline-bare.jpg", jpeg(16, 8, {.header = Header::None})},
+        {"progressive.jpg", progressive},
+        {"greyscale.jpg", jpeg(24, 16, {.colour = Colour::Greyscale})},
+        {"greyscale-progressive.jpg",
+         jpeg(24, 16, {.progressive = true, .colour = Colour::Greyscale})},
+        {"cmyk.jpg", jpeg(16, 16, {.colour = Colour::Cmyk})},
+        {"one-pixel.jpg", jpeg(1, 1)},
+        {"wider-than-every-control.jpg", jpeg(900, 8)},
+        {"taller-than-every-control.jpg", jpeg(8, 300)},
+        {"forged-huge-baseline.jpg", withFrameSize(baseline, 65000, 65000)},
+        {"forged-huge-progressive.jpg", withFrameSize(progressive, 65000, 65000)},
+        {"forged-zero-width.jpg", withFrameSize(baseline, 0, 32)},
+        {"repeated-scans.jpg", withRepeatedLastScan(progressive, 40)},
+        {"cut-in-entropy-data.jpg", baseline.left(baseline.size() * 3 / 4)},
+        {"cut-in-header.jpg", baseline.left(40)},
+        {"only-soi.jpg", QByteArray("\xFF\xD8", 2)},
+        {"empty.jpg", QByteArray()},
+        {"text.jpg", QByteArray("not a picture\n")},
+    };
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!folder.mkpath(QStringLiteral(".")))
+        return 1;
+    for (const auto &[name, bytes] : seeds()) {
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            file.write(bytes) != bytes.size()) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
+            return 1;
+        }
+    }
+    return 0;
+}
