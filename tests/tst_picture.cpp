@@ -10,7 +10,7 @@
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
-#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -139,7 +139,7 @@ public:
     PictureBox *box = nullptr;
 };
 
-enum class Fixture { None, Folder, Text, Unreadable, HeaderOnly, ShortRead, NulInName, Huge };
+enum class Fixture { None, Folder, Pipe, Text, Unreadable, HeaderOnly, ShortRead, NulInName, Huge };
 
 } // namespace
 
@@ -231,6 +231,8 @@ void PictureTest::loadFailureKeepsPreviousPicture_data()
                             << "Cannot open file I5.jpg";
     QTest::newRow("folder") << Fixture::Folder << "I5.jpg"
                             << "Cannot open file I5.jpg";
+    QTest::newRow("pipe") << Fixture::Pipe << "I5.jpg"
+                          << "Cannot open file I5.jpg";
     QTest::newRow("unreadable") << Fixture::Unreadable << "I5.jpg"
                                 << "Cannot open file I5.jpg";
     QTest::newRow("name with NUL") << Fixture::NulInName << QStringLiteral("I5%1.jpg").arg(QChar(0))
@@ -264,6 +266,9 @@ void PictureTest::loadFailureKeepsPreviousPicture()
         break;
     case Fixture::Folder:
         QVERIFY(QDir().mkdir(fileName));
+        break;
+    case Fixture::Pipe:
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         break;
     case Fixture::Unreadable:
         if (geteuid() == 0)

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <cerrno>
+#include <cstdint>
 #include <fcntl.h>
 #include <new>
 #include <sys/stat.h>
@@ -46,21 +47,20 @@ private:
 }
 
 // Only a regular file counts: a folder, a device or a pipe cannot be opened as a picture.
-std::size_t regularFileSize(const OpenFile &file, const QString &fileName)
+std::uint64_t regularFileSize(const OpenFile &file, const QString &fileName)
 {
-    struct stat status
-    {};
+    struct stat status;
     if (file.fd() < 0 || ::fstat(file.fd(), &status) != 0 || !S_ISREG(status.st_mode))
         cannotOpen(fileName);
-    return std::size_t(status.st_size);
+    return std::uint64_t(status.st_size);
 }
 
-JpegPicture::Bytes reserve(std::size_t size)
+JpegPicture::Bytes reserve(std::uint64_t size)
 {
     try {
-        return JpegPicture::Bytes(size);
+        if (size <= JpegPicture::Bytes().max_size())
+            return JpegPicture::Bytes(std::size_t(size));
     } catch (const std::bad_alloc &) {
-    } catch (const std::length_error &) {
     }
     throw Failure(QStringLiteral("Out of memory while expanding memory stream"));
 }
@@ -83,7 +83,9 @@ JpegPicture::Bytes readWholeFile(const QString &fileName)
     // A name with a NUL in it would open some other, shorter name.
     if (fileName.contains(QChar(0)))
         cannotOpen(fileName);
-    const OpenFile file(::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_CLOEXEC));
+    // Not blocking, so a pipe under a picture's name is refused instead of waiting for a writer.
+    const OpenFile file(
+        ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     JpegPicture::Bytes bytes = reserve(regularFileSize(file, fileName));
     readAll(file, bytes);
     return bytes;
