@@ -2,8 +2,10 @@
 
 #include "assets/BuiltinPictures.h"
 
+#include <QApplication>
 #include <QPoint>
 #include <QSize>
+#include <QWindow>
 
 DialogWindow::DialogWindow(const QString &caption, QPoint outerTopLeft, QSize clientSize,
                            QPalette::ColorRole background, QWidget *parent)
@@ -19,4 +21,13 @@ DialogWindow::DialogWindow(const QString &caption, QPoint outerTopLeft, QSize cl
     setAutoFillBackground(true);
     setFixedSize(clientSize);
     move(outerTopLeft);
+}
+
+void DialogWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Hidden and shown again at once, the window keeps the desktop's focus, so the desktop reports
+    // no activation and the widgets would stay inactive.
+    if (QGuiApplication::focusWindow() == windowHandle() && QApplication::activeWindow() != this)
+        QApplication::setActiveWindow(this);
 }

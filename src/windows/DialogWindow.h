@@ -15,4 +15,7 @@ class DialogWindow : public QWidget
 public:
     DialogWindow(const QString &caption, QPoint outerTopLeft, QSize clientSize,
                  QPalette::ColorRole background, QWidget *parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent *event) override;
 };
