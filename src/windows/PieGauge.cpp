@@ -20,14 +20,14 @@ double cross(QPointF a, QPointF b)
     return a.x() * b.y() - a.y() * b.x();
 }
 
-// The ellipse that fills a W x H box of pixels, sampled at pixel centres. Disc, outline,
-// wedge and radii all come from this one set, so their edges coincide exactly.
+// The ellipse that fills a W x H box of pixels, sampled at pixel centres; no pixel beyond the
+// box is inside it. Disc, outline, wedge and radii all come from this one set, so their edges
+// coincide exactly.
 class PixelEllipse
 {
 public:
     explicit PixelEllipse(QSize size)
-        : m_size(size)
-        , m_centre((size.width() - 1) / 2.0, (size.height() - 1) / 2.0)
+        : m_centre((size.width() - 1) / 2.0, (size.height() - 1) / 2.0)
         , m_rx(size.width() / 2.0)
         , m_ry(size.height() / 2.0)
     {}
@@ -36,8 +36,6 @@ public:
 
     bool covers(QPoint pixel) const
     {
-        if (!QRect(QPoint(0, 0), m_size).contains(pixel))
-            return false;
         const double dx = (pixel.x() - m_centre.x()) / m_rx;
         const double dy = (pixel.y() - m_centre.y()) / m_ry;
         return dx * dx + dy * dy <= 1.0;
@@ -60,7 +58,6 @@ public:
     }
 
 private:
-    QSize m_size;
     QPointF m_centre;
     double m_rx;
     double m_ry;
