@@ -1,9 +1,13 @@
 #include "FolderCheck.h"
 #include "JpegMarkers.h"
+#include "PictureFolder.h"
+#include "QuestionPictures.h"
+#include "QuestionSet.h"
 #include "picture/PictureKinds.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -112,6 +116,7 @@ private slots:
     void findsEachProblem_data();
     void findsEachProblem();
     void reportSummarises();
+    void acceptsTheDrawnSampleSet();
     void checksTheFolderGivenAndStaysWhereItWas();
     void markers_data();
     void markers();
@@ -214,6 +219,24 @@ void FolderCheckTest::reportSummarises()
     QCOMPARE(report.size(), 5);
     QVERIFY(report.first().startsWith("I9z4.jpg: "));
     QCOMPARE(report.last(), "Not ready: 2 problems can stop a test; 2 more notes above.");
+}
+
+void FolderCheckTest::acceptsTheDrawnSampleSet()
+{
+    QFile source(QStringLiteral(SAMPLE_SET));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const DrawnSet drawn = drawQuestionSet(QuestionSet::parse(source.readAll()));
+    QVERIFY(drawn.errors.isEmpty());
+    const ScratchFolder folder;
+    QCOMPARE(writePictureFiles(folder.path(), drawn.files, false), std::nullopt);
+
+    const FolderCheck check(folder.path());
+    QCOMPARE(findingLines(check),
+             (QStringList{"ZasPol_Soavtor.jpg: missing; a click on a title banner shows \"Cannot "
+                          "open file ZasPol_Soavtor.jpg.\"",
+                          "Pro_Zarnivo_Soavtor.jpg: missing; \"Про програму\" shows \"Cannot open "
+                          "file Pro_Zarnivo_Soavtor.jpg.\" and opens no window"}));
+    QVERIFY(check.isReady());
 }
 
 void FolderCheckTest::checksTheFolderGivenAndStaysWhereItWas()

@@ -1,8 +1,15 @@
 #include "MathSpelling.h"
+#include "PictureFolder.h"
+#include "QuestionPictures.h"
 #include "QuestionSet.h"
+#include "picture/JpegPicture.h"
+#include "picture/QuestionFiles.h"
+#include "support/TestSupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 #include <cmath>
 #include <map>
@@ -32,12 +39,29 @@ QByteArray source(int questions, const Edits &edits = {})
     return lines.join('\n') + '\n';
 }
 
-QStringList errorLines(const QuestionSet &set)
+QStringList errorLines(const QList<SourceError> &errors)
 {
     QStringList lines;
-    for (const SourceError &error : set.errors())
+    for (const SourceError &error : errors)
         lines << QStringLiteral("%1: %2").arg(error.line).arg(error.message);
     return lines;
+}
+
+QStringList errorLines(const QuestionSet &set)
+{
+    return errorLines(set.errors());
+}
+
+QSize sizeOf(const QByteArray &jpeg)
+{
+    const JpegPicture picture(JpegPicture::Bytes(jpeg.cbegin(), jpeg.cend()));
+    return QSize(picture.width(), picture.height());
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The right-hand sides the sample set uses: an optional minus and a function of α.
@@ -82,6 +106,9 @@ private slots:
     void spelling_data();
     void spelling();
     void sampleSetIsRight();
+    void drawsEveryPictureOrNone_data();
+    void drawsEveryPictureOrNone();
+    void writesOnlyWhatItMayReplace();
 };
 
 void QuestionSetTest::faults_data()
@@ -193,9 +220,14 @@ void QuestionSetTest::sampleSetIsRight()
     QCOMPARE(set.questions().size(), QuestionSet::QuestionCount);
 
     const QList<double> alphas{0.3, 0.7, 1.1, 2.9};
+    QSet<QString> questions;
     for (const Question &question : set.questions()) {
         const QString &left = question.leftSide.text;
-        QCOMPARE(question.answers.size(), QuestionSet::AnswerCount);
+        questions.insert(left);
+        QSet<QString> answers;
+        for (const SourceText &answer : question.answers)
+            answers.insert(answer.text);
+        QCOMPARE(answers.size(), QuestionSet::AnswerCount);
         for (int k = 0; k < question.answers.size(); ++k) {
             const QString &right = question.answers[k].text;
             bool holds = true;
@@ -210,7 +242,75 @@ void QuestionSetTest::sampleSetIsRight()
             QVERIFY2(holds == (k == 0), qPrintable(left + " = " + right));
         }
     }
+    QCOMPARE(questions.size(), QuestionSet::QuestionCount);
 }
 
-QTEST_GUILESS_MAIN(QuestionSetTest)
+void QuestionSetTest::drawsEveryPictureOrNone_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QStringList>("errors");
+
+    const QByteArray terms = "sin alpha + cos alpha + tg alpha + ctg alpha";
+    QTest::newRow("short texts") << source(30) << QStringList{};
+    QTest::newRow("long answer, set smaller")
+        << source(30, {{12, {"A: " + terms}}}) << QStringList{};
+    QTest::newRow("answer too long")
+        << source(30, {{12, {"A: " + terms + " + " + terms}}})
+        << QStringList{"12: \"= sin α + cos α + tg α + ctg α + sin α + cos α + tg α + ctg α\" does "
+                       "not fit its 350 × 70 picture even at 18 px; shorten it"};
+    QTest::newRow("question too long")
+        << source(30, {{233, {"Q: " + terms + " + " + terms + " + " + terms}}})
+        << QStringList{
+               "233: \"sin α + cos α + tg α + ctg α + sin α + cos α + tg α + ctg α + sin α + "
+               "cos α + tg α + ctg α =\" does not fit its 513 × 121 picture even at 24 px; "
+               "shorten it"};
+}
+
+void QuestionSetTest::drawsEveryPictureOrNone()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QStringList, errors);
+
+    const QuestionSet set = QuestionSet::parse(text);
+    QVERIFY(set.isValid());
+    const DrawnSet drawn = drawQuestionSet(set);
+    QCOMPARE(errorLines(drawn.errors), errors);
+    if (!errors.isEmpty()) {
+        QVERIFY(drawn.files.isEmpty());
+        return;
+    }
+    QCOMPARE(drawn.files.size(), 240);
+    for (qsizetype i = 0; i < drawn.files.size(); ++i) {
+        const int n = int(i / 8 + 1);
+        const int k = int(i % 8);
+        const PictureFile &file = drawn.files[i];
+        QCOMPARE(file.name,
+                 k == 0 ? QuestionFiles::questionFile(n) : QuestionFiles::answerFile(n, k));
+        QCOMPARE(sizeOf(file.jpeg), k == 0 ? QSize(513, 121) : QSize(350, 70));
+    }
+}
+
+void QuestionSetTest::writesOnlyWhatItMayReplace()
+{
+    const ScratchFolder scratch;
+    const QString folder = scratch.filePath("new/set");
+    const QList<PictureFile> files{{"I1.jpg", "one"}, {"I1z1.jpg", "two"}};
+
+    QCOMPARE(writePictureFiles(folder, files, false), std::nullopt);
+    QCOMPARE(fileBytes(folder + "/I1z1.jpg"), "two");
+
+    QFile::remove(folder + "/I1.jpg");
+    const QList<PictureFile> changed{{"I1.jpg", "new one"}, {"I1z1.jpg", "new two"}};
+    QCOMPARE(writePictureFiles(folder, changed, false),
+             folder + " already holds question pictures (I1z1.jpg); give --force to replace them");
+    QVERIFY(!QFile::exists(folder + "/I1.jpg"));
+    QCOMPARE(fileBytes(folder + "/I1z1.jpg"), "two");
+
+    QCOMPARE(writePictureFiles(folder, changed, true), std::nullopt);
+    QCOMPARE(fileBytes(folder + "/I1.jpg"), "new one");
+    QCOMPARE(fileBytes(folder + "/I1z1.jpg"), "new two");
+    QCOMPARE(QDir(folder).entryList(QDir::Files), (QStringList{"I1.jpg", "I1z1.jpg"}));
+}
+
+QTEST_MAIN(QuestionSetTest)
 #include "tst_questionset.moc"
