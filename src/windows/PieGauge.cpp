@@ -79,7 +79,7 @@ public:
             return true;
         const double turn = cross(m_from, m_to);
         if (turn == 0 && QPointF::dotProduct(m_from, m_to) > 0)
-            return false; // both radii on one line: a sweep of nothing, only the radius shows
+            return false; // both radii point the same way: nothing is swept, only the radius shows
         if (turn >= 0)
             return cross(m_from, offset) >= 0 && cross(offset, m_to) >= 0;
         // More than half a turn: everything but the open sweep from `to` back to `from`.
