@@ -71,8 +71,11 @@ struct StitchGrid
 
 StitchGrid stitchGrid(const QRect &bounds)
 {
-    const int columns = (bounds.width() - 2 * StitchMargin) / StitchCell;
-    const int rows = (bounds.height() - 2 * StitchMargin) / StitchCell;
+    // An odd number of cells each way gives every edge a middle cell, so the motifs can stand
+    // symmetrically about it.
+    auto oddCells = [](int pixels) { return ((pixels - 2 * StitchMargin) / StitchCell - 1) | 1; };
+    const int columns = oddCells(bounds.width());
+    const int rows = oddCells(bounds.height());
     const QPoint origin(bounds.left() + (bounds.width() - columns * StitchCell) / 2,
                         bounds.top() + (bounds.height() - rows * StitchCell) / 2);
     return {origin, QSize(columns, rows)};
@@ -120,12 +123,12 @@ std::vector<int> motifPlaces(int span)
     std::vector<int> best;
     int bestScore = 1 << 30;
     for (int count = 1; count * MotifCells <= span; count += 2) {
-        for (int gap = 1; gap <= 4; ++gap) {
+        for (int gap = 1; gap <= 5; ++gap) {
             const int ends = span - count * MotifCells - (count - 1) * gap;
             if (ends < 2 || ends % 2 != 0)
                 continue;
             const int end = ends / 2;
-            const int score = 4 * std::abs(gap - 2) + std::abs(end - gap);
+            const int score = 4 * std::abs(end - gap) + std::abs(gap - 2);
             if (score < bestScore) {
                 bestScore = score;
                 best.clear();

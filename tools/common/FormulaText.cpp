@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRawFont>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -47,7 +48,8 @@ bool isOperandCharacter(QChar c)
 // words such as "sin" or "tg" stay upright, as do digits and signs.
 Runs runsOf(const QString &text, const QFont &font)
 {
-    const bool hasMinusPlus = QFontMetricsF(font).inFontUcs4(MinusPlus.unicode());
+    // Asked of the face itself: the metrics would also count the fallback fonts.
+    const bool hasMinusPlus = QRawFont::fromFont(font).supportsCharacter(MinusPlus);
     Runs runs;
     auto append = [&runs](QString piece, Run::Kind kind) {
         if (!runs.empty() && runs.back().kind == kind && kind != Run::Kind::Turned)

@@ -1,0 +1,200 @@
+#include "Artwork.h"
+
+#include "DecorativeFrame.h"
+#include "FormulaText.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <cstdlib>
+
+#ifndef ZARNIVO_VERSION_SHORT
+#error "the build passes the version shown on the title pictures"
+#endif
+
+namespace Artwork {
+namespace {
+
+const QColor NameRed(206, 14, 20);
+const QColor NoteBlue(26, 58, 178);
+
+QImage whiteCanvas(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+QFont serif(int pixelSize, bool bold, bool italic)
+{
+    QFont font = formulaFont(pixelSize);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+// Glyph outlines rather than rasterised text, so the letters come out the same on any screen.
+QPainterPath textPath(const QString &text, const QFont &font)
+{
+    QPainterPath path;
+    path.addText(QPointF(0, 0), font, text);
+    return path;
+}
+
+} // namespace
+
+QImage titlePicture(QSize size, int nameHeight, int noteHeight)
+{
+    QImage image = whiteCanvas(size);
+    QPainter painter(&image);
+    const QRect bounds(QPoint(0, 0), size);
+    drawFrame(painter, bounds, FrameStyle::Title);
+    const QRect interior = frameInterior(bounds, FrameStyle::Title);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+
+    // The name stands a little above the middle, leaving the bottom line to the note.
+    const QPainterPath name = textPath(QStringLiteral("Zarnivo"), serif(nameHeight, true, true));
+    const QPointF nameCentre = QRectF(interior).center() - QPointF(0, noteHeight * 0.35);
+    painter.setBrush(NameRed);
+    painter.drawPath(name.translated(nameCentre - name.boundingRect().center()));
+
+    const QString note = QStringLiteral("2012–2026  v") + QStringLiteral(ZARNIVO_VERSION_SHORT);
+    const QPainterPath notePath = textPath(note, serif(noteHeight, false, true));
+    const QRectF noteInk = notePath.boundingRect();
+    painter.setBrush(NoteBlue);
+    painter.drawPath(notePath.translated(interior.right() + 1 - noteInk.right(),
+                                         interior.bottom() + 1 - noteInk.bottom()));
+    return image;
+}
+
+QImage formulaPicture(QSize size, FrameStyle style, const QString &formula, int pixelSize)
+{
+    QImage image = whiteCanvas(size);
+    QPainter painter(&image);
+    const QRect bounds(QPoint(0, 0), size);
+    drawFrame(painter, bounds, style);
+    drawFormula(painter, frameInterior(bounds, style), formula, formulaFont(pixelSize));
+    return image;
+}
+
+QImage fixedTile()
+{
+    QImage image = whiteCanvas(QSize(350, 70));
+    QPainter painter(&image);
+    const QRect bounds = image.rect();
+    drawFrame(painter, bounds, FrameStyle::Answer);
+    drawFormula(painter, frameInterior(bounds, FrameStyle::Answer),
+                QStringLiteral("Інша відповідь"), serif(AnswerFormulaPixels, true, false));
+    return image;
+}
+
+QImage marker()
+{
+    QImage frame = whiteCanvas(QSize(350, 70));
+    {
+        QPainter painter(&frame);
+        drawFrame(painter, frame.rect(), FrameStyle::Answer);
+    }
+    QImage corner = frame.copy(0, 0, 20, 20);
+    // A third of the way to grey: the same corner, quieter than the tile it sits on.
+    for (int y = 0; y < corner.height(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(corner.scanLine(y));
+        for (int x = 0; x < corner.width(); ++x) {
+            const int grey = qGray(row[x]);
+            auto dull = [grey](int c) { return c + (grey - c) / 3; };
+            row[x] = qRgb(dull(qRed(row[x])), dull(qGreen(row[x])), dull(qBlue(row[x])));
+        }
+    }
+    return corner;
+}
+
+QImage menuPicture()
+{
+    constexpr int Size = 41;
+    constexpr int Middle = Size / 2;
+    const QColor border(0, 0, 128);
+    const QColor deep(20, 40, 190);
+    const QColor light(110, 140, 235);
+    QImage image(Size, Size, QImage::Format_RGB888);
+    image.fill(Qt::white);
+
+    for (int y = 0; y < Size; ++y) {
+        for (int x = 0; x < Size; ++x) {
+            const int dx = std::abs(x - Middle);
+            const int dy = std::abs(y - Middle);
+            const int d = dx + dy;
+            // Distances from the small motifs: crosses on the diagonals, diamonds on the axes.
+            const int crossX = std::abs(dx - 12);
+            const int crossY = std::abs(dy - 12);
+            const int diamond = std::min(dx + std::abs(dy - 15), std::abs(dx - 15) + dy);
+            QColor colour = Qt::white;
+            if (std::max(dx, dy) >= Middle - 1)
+                colour = border;
+            else if (d == 11 || d <= 1 || (crossX == crossY && crossX <= 2) || diamond == 0)
+                colour = deep;
+            else if (d == 9 || d == 3 || diamond == 2)
+                colour = light;
+            image.setPixelColor(x, y, colour);
+        }
+    }
+    return image;
+}
+
+namespace {
+
+const QColor IconMagenta(255, 0, 255);
+const QColor IconPurple(128, 0, 128);
+const QColor IconCyan(0, 255, 255);
+const QColor IconTeal(0, 128, 128);
+const QColor IconGreen(0, 128, 0);
+
+// The drawing on a 32 x 32 grid.
+void drawIcon(QPainter &painter)
+{
+    painter.setPen(Qt::NoPen);
+    painter.fillRect(QRectF(0, 28, 32, 4), IconGreen);
+
+    // The board on two legs, with chalk lines on it.
+    painter.setBrush(IconMagenta);
+    painter.drawRect(QRectF(13, 3, 18, 16));
+    painter.fillRect(QRectF(15, 5, 14, 12), IconCyan);
+    painter.fillRect(QRectF(17, 8, 7, 1), IconTeal);
+    painter.fillRect(QRectF(17, 11, 10, 1), IconTeal);
+    painter.fillRect(QRectF(17, 14, 5, 1), IconTeal);
+    painter.fillRect(QRectF(15, 19, 2, 9), IconMagenta);
+    painter.fillRect(QRectF(27, 19, 2, 9), IconMagenta);
+
+    // The teacher: head, dress, legs and the arm raised towards the board.
+    painter.drawEllipse(QRectF(3, 6, 5, 5));
+    painter.drawPolygon(
+        QPolygonF({QPointF(3, 12), QPointF(8, 12), QPointF(10, 23), QPointF(1, 23)}));
+    painter.fillRect(QRectF(3, 23, 2, 5), IconMagenta);
+    painter.fillRect(QRectF(6, 23, 2, 5), IconMagenta);
+    painter.setPen(QPen(IconMagenta, 2, Qt::SolidLine, Qt::SquareCap));
+    painter.drawLine(QPointF(7, 13), QPointF(11, 11));
+    painter.setPen(QPen(IconPurple, 1, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(QPointF(11, 11), QPointF(21, 6));
+}
+
+} // namespace
+
+QImage icon(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, size != 32);
+        painter.scale(size / 32.0, size / 32.0);
+        drawIcon(painter);
+    }
+    if (size != 32)
+        return image;
+    const QList<QRgb> palette{qRgba(0, 0, 0, 0), IconMagenta.rgb(), IconPurple.rgb(),
+                              IconCyan.rgb(),    IconTeal.rgb(),    IconGreen.rgb()};
+    return image.convertToFormat(QImage::Format_Indexed8, palette, Qt::ThresholdDither);
+}
+
+} // namespace Artwork

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+enum class FrameStyle;
+
+// The pictures the program carries, drawn from scratch so that every one can be made again.
+namespace Artwork {
+
+// The program's name over a cross-stitch border, with its years and version in the corner.
+QImage titlePicture(QSize size, int nameHeight, int noteHeight);
+
+// A formula in the middle of a framed white field.
+QImage formulaPicture(QSize size, FrameStyle style, const QString &formula, int pixelSize);
+
+// The answer tile that is always wrong: "another answer" in bold letters.
+QImage fixedTile();
+
+// The top-left corner of the answer frame in duller colours, marking the correct tile.
+QImage marker();
+
+// The menu's cross-stitch emblem, 41 x 41.
+QImage menuPicture();
+
+// The teacher at the board. At 32 px it is drawn pixel by pixel in at most 16 colours with a
+// transparent mask; larger sizes are smooth renderings of the same drawing.
+QImage icon(int size);
+
+} // namespace Artwork

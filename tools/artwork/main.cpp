@@ -1,0 +1,94 @@
+// Draws every built-in picture into the asset folder and the desktop icons into the icon folder.
+
+#include "Artwork.h"
+#include "DecorativeFrame.h"
+#include "FormulaText.h"
+#include "JpegWriter.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QStringList>
+#include <cstdio>
+#include <stdexcept>
+
+namespace {
+
+constexpr QSize AnswerSize(350, 70);
+
+const QStringList SampleAnswers{
+    QStringLiteral("= cos α"),   QStringLiteral("= ∓ sin α"), QStringLiteral("= ± sin α"),
+    QStringLiteral("= − cos α"), QStringLiteral("= ± tg α"),  QStringLiteral("= ∓ tg α"),
+    QStringLiteral("= sin α"),
+};
+
+JpegOptions jpegWith(JpegOptions::Header header)
+{
+    JpegOptions options;
+    options.quality = 95;
+    options.header = header;
+    return options;
+}
+
+void writeJpegOrThrow(const QDir &folder, const QString &name, const QImage &image,
+                      JpegOptions::Header header)
+{
+    if (!writeJpeg(folder.filePath(name), image, jpegWith(header)))
+        throw std::runtime_error("cannot write " + name.toStdString());
+}
+
+void writeImageOrThrow(const QDir &folder, const QString &name, const QImage &image,
+                       const char *format)
+{
+    if (!image.save(folder.filePath(name), format))
+        throw std::runtime_error("cannot write " + name.toStdString());
+}
+
+void writeAssets(const QDir &assets)
+{
+    using Header = JpegOptions::Header;
+    writeJpegOrThrow(assets, QStringLiteral("title-banner.jpg"),
+                     Artwork::titlePicture(QSize(785, 259), 128, 17), Header::Jfif);
+    writeJpegOrThrow(assets, QStringLiteral("about.jpg"),
+                     Artwork::titlePicture(QSize(589, 195), 92, 14), Header::Jfif);
+    writeJpegOrThrow(assets, QStringLiteral("sample-question.jpg"),
+                     Artwork::formulaPicture(QSize(513, 121), FrameStyle::Question,
+                                             QStringLiteral("sin(π/2 ± α) ="),
+                                             QuestionFormulaPixels),
+                     Header::Exif);
+    for (int k = 0; k < SampleAnswers.size(); ++k)
+        writeJpegOrThrow(assets, QStringLiteral("sample-answer-%1.jpg").arg(k + 1),
+                         Artwork::formulaPicture(AnswerSize, FrameStyle::Answer, SampleAnswers[k],
+                                                 AnswerFormulaPixels),
+                         Header::Exif);
+    writeJpegOrThrow(assets, QStringLiteral("fixed-tile.jpg"), Artwork::fixedTile(), Header::Jfif);
+    writeJpegOrThrow(assets, QStringLiteral("marker.jpg"), Artwork::marker(), Header::Jfif);
+    writeImageOrThrow(assets, QStringLiteral("menu-picture.bmp"), Artwork::menuPicture(), "BMP");
+    writeImageOrThrow(assets, QStringLiteral("icon.png"), Artwork::icon(32), "PNG");
+}
+
+void writeIcons(const QDir &icons)
+{
+    for (int size : {32, 48, 64, 128, 256})
+        writeImageOrThrow(icons, QStringLiteral("zarnivo-%1.png").arg(size), Artwork::icon(size),
+                          "PNG");
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication application(argc, argv);
+    const QStringList arguments = application.arguments();
+    if (arguments.size() != 3) {
+        std::fprintf(stderr, "usage: zarnivo-artwork ASSET-FOLDER ICON-FOLDER\n");
+        return 2;
+    }
+    try {
+        writeAssets(QDir(arguments[1]));
+        writeIcons(QDir(arguments[2]));
+    } catch (const std::exception &failure) {
+        std::fprintf(stderr, "zarnivo-artwork: %s\n", failure.what());
+        return 1;
+    }
+    return 0;
+}
