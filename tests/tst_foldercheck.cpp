@@ -16,6 +16,7 @@ namespace {
 enum class Damage {
     None,
     Missing,
+    Misnamed,
     Folder,
     Text,
     Empty,
@@ -65,6 +66,9 @@ void damage(const ScratchFolder &folder, Damage damage, const QString &file)
     case Damage::Missing:
     case Damage::ArtworkMissing:
         return folder.remove(file);
+    case Damage::Misnamed:
+        QVERIFY(QFile::rename(folder.filePath(file), folder.filePath(file.toLower())));
+        return;
     case Damage::Folder:
         folder.remove(file);
         QVERIFY(QDir(folder.path()).mkdir(file));
@@ -133,6 +137,11 @@ void FolderCheckTest::findsEachProblem_data()
     QTest::newRow("missing")
         << Damage::Missing << "I5.jpg"
         << "missing; a test stops at question 5 with \"Cannot open file I5.jpg.\"" << false;
+    QTest::newRow("misnamed") << Damage::Misnamed << "I5z3.jpg"
+                              << "missing (there is i5z3.jpg, but the name must be written exactly "
+                                 "I5z3.jpg); a test stops at question 5 with \"Cannot open file "
+                                 "I5z3.jpg.\""
+                              << false;
     QTest::newRow("a folder in its place")
         << Damage::Folder << "I5z2.jpg"
         << "cannot be read; a test stops at question 5 with \"Cannot open file I5z2.jpg.\""

@@ -9,6 +9,7 @@
 #include "picture/LoadPicture.h"
 #include "picture/PictureBox.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -34,10 +35,21 @@ bool startsLikeJpeg(const QString &file)
     return in.open(QIODevice::ReadOnly) && in.read(2) == QByteArrayLiteral("\xFF\xD8");
 }
 
+// Editors and cameras often write ".JPG"; the program finds only the exact name.
+QString missingCause(const QString &file)
+{
+    const QStringList lookalikes =
+        QDir::current().entryList({file}, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    if (lookalikes.isEmpty())
+        return QStringLiteral("missing");
+    return QStringLiteral("missing (there is %1, but the name must be written exactly %2)")
+        .arg(lookalikes.first(), file);
+}
+
 QString loadFailureCause(const QString &file, const Failure &failure)
 {
     if (!QFileInfo::exists(file))
-        return QStringLiteral("missing");
+        return missingCause(file);
     if (!failure.message().startsWith(QLatin1String("JPEG error #")))
         return QStringLiteral("cannot be read");
     if (isOverLimits(failure))

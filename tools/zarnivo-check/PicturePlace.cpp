@@ -11,6 +11,7 @@ constexpr QSize BannerControl(785, 264);
 constexpr QSize BannerVisible(785, 247); // the status bar covers the rest
 constexpr QSize AboutControl(593, 201);
 constexpr QSize AboutVisible(593, 198); // the window's client area ends there
+constexpr QSize AboutPicture(589, 195); // the size of the built-in about picture
 
 PicturePlace questionPlace(const QString &file, QSize control, QSize made, int question)
 {
@@ -45,7 +46,7 @@ QList<PicturePlace> picturePlaces()
     places << PicturePlace{QStringLiteral("Pro_Zarnivo_Soavtor.jpg"),
                            AboutControl,
                            AboutVisible,
-                           AboutVisible,
+                           AboutPicture,
                            false,
                            QStringLiteral("\"Про програму\" shows %1 and opens no window"),
                            QStringLiteral("the about window shows %1 when it opens")};

@@ -36,7 +36,7 @@ int lineCount(const QByteArray &utf8)
 class Reader
 {
 public:
-    explicit Reader(QList<Question> &questions, QList<SourceError> &errors)
+    Reader(QList<Question> &questions, QList<SourceError> &errors)
         : m_questions(questions)
         , m_errors(errors)
     {}
