@@ -1,0 +1,150 @@
+#!/usr/bin/env bash
+# Checks what a desktop gets from an installation of a built tree:
+#   tst_package.sh install BUILD   `cmake --install BUILD --prefix` a scratch folder
+#   tst_package.sh deb BUILD       the Debian package from `cpack -G DEB`, unpacked into a scratch
+#                                  root, its dependencies, and the installed program started
+#                                  under Xvfb and ended with F10
+# Exits 77 (skipped) when a tool it needs is missing.
+set -euo pipefail
+
+mode=${1:?mode: install or deb}
+build=$(cd "${2:?build folder}" && pwd)
+appId=ua.zarnivo.zarnivo
+
+skip() {
+    echo "SKIPPED: $*"
+    exit 77
+}
+fail() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+need() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/deps installs it)"
+    done
+}
+
+scratch=$(mktemp -d)
+xserver=
+cleanup() {
+    [ -z "$xserver" ] || kill "$xserver" 2>/dev/null || true
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+# Width and height of a PNG, from its IHDR chunk.
+pngSize() {
+    local w h
+    w=$(od -An -tu1 -j16 -N4 "$1" | awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4 }')
+    h=$(od -An -tu1 -j20 -N4 "$1" | awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4 }')
+    echo "${w}x${h}"
+}
+
+# The files of an installation under ROOT whose prefix, as the installed files see it, is PREFIX.
+checkInstalledFiles() {
+    local root=$1 prefix=$2 tool size icon entry launcher
+    for tool in zarnivo zarnivo-set zarnivo-check; do
+        [ -x "$root$prefix/bin/$tool" ] || fail "$prefix/bin/$tool is not installed"
+    done
+
+    entry=$root$prefix/share/applications/$appId.desktop
+    [ -f "$entry" ] || fail "no menu entry $prefix/share/applications/$appId.desktop"
+    desktop-file-validate "$entry" || fail "the menu entry does not validate"
+    grep -qx 'Name\[uk\]=.*' "$entry" || fail "the menu entry has no Ukrainian name"
+    grep -qx 'Categories=\(.*;\)*Education;.*' "$entry" || fail "the menu entry is not in Education"
+    launcher=$(sed -n 's/^Exec=//p' "$entry")
+    [ "$launcher" = "$prefix/libexec/zarnivo/zarnivo-sample" ] ||
+        fail "the menu entry starts '$launcher', not the launcher under $prefix"
+    [ -x "$root$launcher" ] || fail "the menu entry's launcher $launcher is not installed"
+
+    grep -qx "Icon=$appId" "$entry" || fail "the menu entry does not name the icon $appId"
+    for size in 32 48 64 128 256; do
+        icon=$root$prefix/share/icons/hicolor/${size}x${size}/apps/$appId.png
+        [ -f "$icon" ] || fail "no ${size}x${size} icon"
+        [ "$(pngSize "$icon")" = "${size}x${size}" ] ||
+            fail "the ${size}x${size} icon is $(pngSize "$icon")"
+    done
+
+    appstreamcli validate --no-net "$root$prefix/share/metainfo/$appId.metainfo.xml" ||
+        fail "the AppStream metainfo does not validate"
+
+    "$root$prefix/bin/zarnivo-check" "$root$prefix/share/zarnivo/sample" ||
+        fail "the installed sample test is incomplete"
+}
+
+# Starts the launcher under a fresh X server, checks the program's working folder, ends it with F10.
+checkStartsAndEnds() {
+    local root=$1 prefix=$2 display program window status=0
+    exec 3>"$scratch/display"
+    Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 >"$scratch/xvfb.log" 2>&1 &
+    xserver=$!
+    exec 3>&-
+    for _ in $(seq 100); do
+        display=$(cat "$scratch/display")
+        [ -n "$display" ] && break
+        sleep 0.1
+    done
+    [ -n "$display" ] || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
+    export DISPLAY=:$display QT_QPA_PLATFORM=xcb
+
+    "$root$prefix/libexec/zarnivo/zarnivo-sample" >"$scratch/zarnivo.log" 2>&1 &
+    program=$!
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zarnivo$' | head -n1) ||
+        fail "no Zarnivo window appeared: $(cat "$scratch/zarnivo.log")"
+    [ "$(readlink "/proc/$program/cwd")" = "$root$prefix/share/zarnivo/sample" ] ||
+        fail "the program runs in $(readlink "/proc/$program/cwd"), not the sample test's folder"
+
+    xdotool windowfocus --sync "$window"
+    xdotool key F10
+    for _ in $(seq 100); do
+        kill -0 "$program" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$program" 2>/dev/null; then
+        kill "$program"
+        fail "F10 did not end the program"
+    fi
+    wait "$program" || status=$?
+    [ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$scratch/zarnivo.log")"
+}
+
+checkInstall() {
+    need cmake desktop-file-validate appstreamcli
+    cmake --install "$build" --prefix "$scratch/prefix" >"$scratch/install.log" ||
+        fail "cmake --install failed: $(cat "$scratch/install.log")"
+    checkInstalledFiles "" "$scratch/prefix"
+}
+
+# True when the comma-separated Depends field names PACKAGE, with or without a version.
+dependsOn() {
+    tr ',' '\n' <<<"$1" | sed 's/(.*)//; s/ //g' | grep -qxF "$2"
+}
+
+checkDeb() {
+    need cpack dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli Xvfb xdotool
+    cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/out" >"$scratch/cpack.log" 2>&1 ||
+        fail "cpack failed: $(cat "$scratch/cpack.log")"
+    local debs=("$scratch"/out/*.deb) depends package
+    if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+        fail "cpack made no single .deb"
+    fi
+
+    depends=$(dpkg-deb -f "${debs[0]}" Depends)
+    for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libjpeg62-turbo \
+        fonts-liberation2; do
+        dependsOn "$depends" "$package" || fail "Depends lacks $package: $depends"
+    done
+
+    dpkg-deb -x "${debs[0]}" "$scratch/root"
+    checkInstalledFiles "$scratch/root" /usr
+    checkStartsAndEnds "$scratch/root" /usr
+}
+
+case $mode in
+install) checkInstall ;;
+deb) checkDeb ;;
+*) fail "unknown mode $mode" ;;
+esac
+echo "PASSED: $mode"
