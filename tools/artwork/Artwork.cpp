@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <algorithm>
 #include <cstdlib>
 
 #ifndef ZARNIVO_VERSION_SHORT
@@ -23,6 +24,22 @@ QImage whiteCanvas(QSize size)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
+    return image;
+}
+
+QImage framedField(QSize size, FrameStyle style)
+{
+    QImage image = whiteCanvas(size);
+    QPainter painter(&image);
+    drawFrame(painter, image.rect(), style);
+    return image;
+}
+
+QImage framedFormula(QSize size, FrameStyle style, const QString &formula, const QFont &font)
+{
+    QImage image = framedField(size, style);
+    QPainter painter(&image);
+    drawFormula(painter, frameInterior(image.rect(), style), formula, font);
     return image;
 }
 
@@ -71,33 +88,18 @@ QImage titlePicture(QSize size, int nameHeight, int noteHeight)
 
 QImage formulaPicture(QSize size, FrameStyle style, const QString &formula, int pixelSize)
 {
-    QImage image = whiteCanvas(size);
-    QPainter painter(&image);
-    const QRect bounds(QPoint(0, 0), size);
-    drawFrame(painter, bounds, style);
-    drawFormula(painter, frameInterior(bounds, style), formula, formulaFont(pixelSize));
-    return image;
+    return framedFormula(size, style, formula, formulaFont(pixelSize));
 }
 
 QImage fixedTile()
 {
-    QImage image = whiteCanvas(QSize(350, 70));
-    QPainter painter(&image);
-    const QRect bounds = image.rect();
-    drawFrame(painter, bounds, FrameStyle::Answer);
-    drawFormula(painter, frameInterior(bounds, FrameStyle::Answer),
-                QStringLiteral("Інша відповідь"), serif(AnswerFormulaPixels, true, false));
-    return image;
+    return framedFormula(AnswerSize, FrameStyle::Answer, QStringLiteral("Інша відповідь"),
+                         serif(AnswerFormulaPixels, true, false));
 }
 
 QImage marker()
 {
-    QImage frame = whiteCanvas(QSize(350, 70));
-    {
-        QPainter painter(&frame);
-        drawFrame(painter, frame.rect(), FrameStyle::Answer);
-    }
-    QImage corner = frame.copy(0, 0, 20, 20);
+    QImage corner = framedField(AnswerSize, FrameStyle::Answer).copy(0, 0, 20, 20);
     // A third of the way to grey: the same corner, quieter than the tile it sits on.
     for (int y = 0; y < corner.height(); ++y) {
         auto *row = reinterpret_cast<QRgb *>(corner.scanLine(y));
@@ -144,14 +146,15 @@ QImage menuPicture()
 
 namespace {
 
+constexpr int PixelIconSize = 32;
 const QColor IconMagenta(255, 0, 255);
 const QColor IconPurple(128, 0, 128);
 const QColor IconCyan(0, 255, 255);
 const QColor IconTeal(0, 128, 128);
 const QColor IconGreen(0, 128, 0);
 
-// The drawing on a 32 x 32 grid.
-void drawIcon(QPainter &painter)
+// The drawing on a 32 x 32 grid; `smooth` for the larger renderings.
+void drawIcon(QPainter &painter, bool smooth)
 {
     painter.setPen(Qt::NoPen);
     painter.fillRect(QRectF(0, 28, 32, 4), IconGreen);
@@ -160,14 +163,21 @@ void drawIcon(QPainter &painter)
     painter.setBrush(IconMagenta);
     painter.drawRect(QRectF(13, 3, 18, 16));
     painter.fillRect(QRectF(15, 5, 14, 12), IconCyan);
-    painter.fillRect(QRectF(17, 8, 7, 1), IconTeal);
-    painter.fillRect(QRectF(17, 11, 10, 1), IconTeal);
-    painter.fillRect(QRectF(17, 14, 5, 1), IconTeal);
+    painter.fillRect(QRectF(19, 8, 7, 1), IconTeal);
+    painter.fillRect(QRectF(19, 11, 8, 1), IconTeal);
+    painter.fillRect(QRectF(19, 14, 5, 1), IconTeal);
     painter.fillRect(QRectF(15, 19, 2, 9), IconMagenta);
     painter.fillRect(QRectF(27, 19, 2, 9), IconMagenta);
 
     // The teacher: head, dress, legs and the arm raised towards the board.
-    painter.drawEllipse(QRectF(3, 6, 5, 5));
+    if (smooth) {
+        painter.drawEllipse(QRectF(3, 6, 5, 5));
+    } else {
+        // Set pixel by pixel: the unsmoothed ellipse of this size is lopsided.
+        painter.fillRect(QRect(4, 6, 3, 1), IconMagenta);
+        painter.fillRect(QRect(3, 7, 5, 3), IconMagenta);
+        painter.fillRect(QRect(4, 10, 3, 1), IconMagenta);
+    }
     painter.drawPolygon(
         QPolygonF({QPointF(3, 12), QPointF(8, 12), QPointF(10, 23), QPointF(1, 23)}));
     painter.fillRect(QRectF(3, 23, 2, 5), IconMagenta);
@@ -175,7 +185,7 @@ void drawIcon(QPainter &painter)
     painter.setPen(QPen(IconMagenta, 2, Qt::SolidLine, Qt::SquareCap));
     painter.drawLine(QPointF(7, 13), QPointF(11, 11));
     painter.setPen(QPen(IconPurple, 1, Qt::SolidLine, Qt::FlatCap));
-    painter.drawLine(QPointF(11, 11), QPointF(21, 6));
+    painter.drawLine(QPointF(11, 11), QPointF(18, 7.5));
 }
 
 } // namespace
@@ -186,11 +196,12 @@ QImage icon(int size)
     image.fill(Qt::transparent);
     {
         QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing, size != 32);
+        const bool smooth = size != PixelIconSize;
+        painter.setRenderHint(QPainter::Antialiasing, smooth);
         painter.scale(size / 32.0, size / 32.0);
-        drawIcon(painter);
+        drawIcon(painter, smooth);
     }
-    if (size != 32)
+    if (size != PixelIconSize)
         return image;
     const QList<QRgb> palette{qRgba(0, 0, 0, 0), IconMagenta.rgb(), IconPurple.rgb(),
                               IconCyan.rgb(),    IconTeal.rgb(),    IconGreen.rgb()};

@@ -9,6 +9,9 @@ enum class FrameStyle;
 // The pictures the program carries, drawn from scratch so that every one can be made again.
 namespace Artwork {
 
+// Every answer picture, the fixed tile and the frame the marker is cut from.
+constexpr QSize AnswerSize(350, 70);
+
 // The program's name over a cross-stitch border, with its years and version in the corner.
 QImage titlePicture(QSize size, int nameHeight, int noteHeight);
 

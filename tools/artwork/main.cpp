@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr QSize AnswerSize(350, 70);
-
 const QStringList SampleAnswers{
     QStringLiteral("= cos α"),   QStringLiteral("= ∓ sin α"), QStringLiteral("= ± sin α"),
     QStringLiteral("= − cos α"), QStringLiteral("= ± tg α"),  QStringLiteral("= ∓ tg α"),
@@ -57,8 +55,8 @@ void writeAssets(const QDir &assets)
                      Header::Exif);
     for (int k = 0; k < SampleAnswers.size(); ++k)
         writeJpegOrThrow(assets, QStringLiteral("sample-answer-%1.jpg").arg(k + 1),
-                         Artwork::formulaPicture(AnswerSize, FrameStyle::Answer, SampleAnswers[k],
-                                                 AnswerFormulaPixels),
+                         Artwork::formulaPicture(Artwork::AnswerSize, FrameStyle::Answer,
+                                                 SampleAnswers[k], AnswerFormulaPixels),
                          Header::Exif);
     writeJpegOrThrow(assets, QStringLiteral("fixed-tile.jpg"), Artwork::fixedTile(), Header::Jfif);
     writeJpegOrThrow(assets, QStringLiteral("marker.jpg"), Artwork::marker(), Header::Jfif);

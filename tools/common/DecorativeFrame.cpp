@@ -282,6 +282,11 @@ void drawScallopedEdge(QPainter &painter, QSizeF size, Edge edge, const ScallopS
         const int side = 2 * x < length ? 1 : -1;
         painter.drawPath(curl(QPointF(x, ScallopBase + 1), style.height, style.curl, side));
     }
+    // One more curl hangs from the corner piece along the diagonal, into the corner's notch.
+    const qreal diagonal = ScallopBase + cornerReach * std::numbers::sqrt2 / 2;
+    painter.translate(diagonal, diagonal);
+    painter.rotate(-45);
+    painter.drawPath(curl(QPointF(0, 0), style.curl * 1.2, style.curl, 1));
     painter.restore();
 }
 
