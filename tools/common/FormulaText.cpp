@@ -15,8 +15,8 @@ constexpr QChar Minus(0x2212);
 constexpr QChar MinusPlus(0x2213);
 constexpr QChar PlusMinus(0x00B1);
 
-// A stretch of text set in one way: upright, as an italic variable, or as a "±" turned upside
-// down, which stands for "∓" in faces that lack it.
+// A stretch of text set in one way: upright, as an italic variable, or turned upside down, as a
+// "±" stands for "∓" in faces that lack it.
 struct Run
 {
     enum class Kind { Upright, Italic, Turned };
@@ -38,11 +38,6 @@ struct Fonts
     QFont upright;
     QFont italic;
 };
-
-bool isOperandCharacter(QChar c)
-{
-    return c.isLetterOrNumber();
-}
 
 // Splits plain text into runs: a lone letter other than π is a variable and set in italics;
 // words such as "sin" or "tg" stay upright, as do digits and signs.
@@ -84,15 +79,24 @@ struct Piece
     Runs denominator;
 };
 
-// A simple operand: digits, a letter, or digits followed by a letter ("2", "π", "3π").
+// A number, with a decimal point or comma between its digits.
+bool continuesNumber(const QString &text, qsizetype at)
+{
+    const QChar c = text.at(at);
+    return c.isDigit() || ((c == u'.' || c == u',') && at > 0 && at + 1 < text.size() &&
+                           text.at(at - 1).isDigit() && text.at(at + 1).isDigit());
+}
+
+// A simple operand is a number, a letter, or a number followed by a letter ("2", "π", "3π"),
+// standing apart from the letters and digits around it.
 qsizetype numeratorStart(const QString &text, qsizetype slash)
 {
     qsizetype start = slash;
     if (start > 0 && text.at(start - 1).isLetter())
         --start;
-    while (start > 0 && text.at(start - 1).isDigit())
+    while (start > 0 && continuesNumber(text, start - 1))
         --start;
-    if (start == slash || (start > 0 && isOperandCharacter(text.at(start - 1))))
+    if (start == slash || (start > 0 && text.at(start - 1).isLetterOrNumber()))
         return -1;
     return start;
 }
@@ -100,11 +104,11 @@ qsizetype numeratorStart(const QString &text, qsizetype slash)
 qsizetype denominatorEnd(const QString &text, qsizetype slash)
 {
     qsizetype end = slash + 1;
-    while (end < text.size() && text.at(end).isDigit())
+    while (end < text.size() && continuesNumber(text, end))
         ++end;
     if (end < text.size() && text.at(end).isLetter())
         ++end;
-    if (end == slash + 1 || (end < text.size() && isOperandCharacter(text.at(end))))
+    if (end == slash + 1 || (end < text.size() && text.at(end).isLetterOrNumber()))
         return -1;
     return end;
 }
@@ -130,16 +134,11 @@ std::vector<Piece> piecesOf(const QString &text, const QFont &font)
     return pieces;
 }
 
-QString shownText(const Run &run)
-{
-    return run.kind == Run::Kind::Turned ? QString(PlusMinus) : run.text;
-}
-
 qreal advanceOf(const Runs &runs, const Fonts &fonts)
 {
     qreal width = 0;
     for (const Run &run : runs)
-        width += QFontMetricsF(fonts.of(run.kind)).horizontalAdvance(shownText(run));
+        width += QFontMetricsF(fonts.of(run.kind)).horizontalAdvance(run.text);
     return width;
 }
 
@@ -158,8 +157,8 @@ QRectF inkOf(const Runs &runs, const Fonts &fonts)
     qreal x = 0;
     for (const Run &run : runs) {
         const QFont &font = fonts.of(run.kind);
-        ink |= inkOf(shownText(run), font).translated(x, 0);
-        x += QFontMetricsF(font).horizontalAdvance(shownText(run));
+        ink |= inkOf(run.text, font).translated(x, 0);
+        x += QFontMetricsF(font).horizontalAdvance(run.text);
     }
     return ink;
 }
@@ -168,20 +167,19 @@ void drawRuns(QPainter &painter, QPointF origin, const Runs &runs, const Fonts &
 {
     for (const Run &run : runs) {
         const QFont &font = fonts.of(run.kind);
-        const QString shown = shownText(run);
         painter.setFont(font);
         if (run.kind == Run::Kind::Turned) {
             // Mirrored about the middle of its ink, so it keeps its place between the others.
-            const qreal middle = origin.y() + inkOf(shown, font).center().y();
+            const qreal middle = origin.y() + inkOf(run.text, font).center().y();
             painter.save();
             painter.translate(0, 2 * middle);
             painter.scale(1, -1);
-            painter.drawText(origin, shown);
+            painter.drawText(origin, run.text);
             painter.restore();
         } else {
-            painter.drawText(origin, shown);
+            painter.drawText(origin, run.text);
         }
-        origin.rx() += QFontMetricsF(font).horizontalAdvance(shown);
+        origin.rx() += QFontMetricsF(font).horizontalAdvance(run.text);
     }
 }
 
@@ -195,7 +193,6 @@ struct PlacedPiece
     int numeratorBaseline = 0;
     qreal denominatorX = 0;
     int denominatorBaseline = 0;
-    int ruleTop = 0;
 };
 
 class Layout
@@ -270,7 +267,6 @@ private:
 
         PlacedPiece placed;
         placed.width = inner + 2 * m_fractionPad;
-        placed.ruleTop = m_ruleTop;
         placed.numeratorX = placed.width / 2 - numerator.center().x();
         placed.denominatorX = placed.width / 2 - denominator.center().x();
         placed.numeratorBaseline = int(std::floor(m_ruleTop - m_gap - numerator.bottom()));
@@ -293,7 +289,7 @@ private:
                  m_small);
         drawRuns(painter, origin + QPointF(placed.denominatorX, placed.denominatorBaseline),
                  piece.denominator, m_small);
-        const QRectF rule(origin.x() + m_fractionPad, origin.y() + placed.ruleTop,
+        const QRectF rule(origin.x() + m_fractionPad, origin.y() + m_ruleTop,
                           placed.width - 2 * m_fractionPad, m_ruleThickness);
         painter.fillRect(rule, Qt::black);
     }
