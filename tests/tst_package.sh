@@ -67,7 +67,9 @@ checkInstalledFiles() {
             fail "the ${size}x${size} icon is $(pngSize "$icon")"
     done
 
-    appstreamcli validate --no-net "$root$prefix/share/metainfo/$appId.metainfo.xml" ||
+    [ -f "$root$prefix/share/metainfo/$appId.metainfo.xml" ] || fail "no AppStream metainfo"
+    # The tree, not the file alone: the metainfo must also find the menu entry it launches.
+    appstreamcli validate-tree --no-net "$root$prefix" ||
         fail "the AppStream metainfo does not validate"
 
     "$root$prefix/bin/zarnivo-check" "$root$prefix/share/zarnivo/sample" ||
