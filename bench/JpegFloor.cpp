@@ -40,7 +40,7 @@ private:
 
 } // namespace
 
-std::vector<std::uint8_t> decodeFully(const QByteArray &file)
+std::unique_ptr<std::uint8_t[]> decodeFully(const QByteArray &file)
 {
     Decompressor decompressor;
     jpeg_decompress_struct *codec = decompressor.get();
@@ -49,9 +49,10 @@ std::vector<std::uint8_t> decodeFully(const QByteArray &file)
     jpeg_read_header(codec, TRUE);
     jpeg_start_decompress(codec);
     const size_t stride = size_t(codec->output_width) * size_t(codec->output_components);
-    std::vector<std::uint8_t> pixels(stride * codec->output_height);
+    // Left unset, as a bitmap the codec fills is: zeroing it first would raise the floor.
+    auto pixels = std::make_unique_for_overwrite<std::uint8_t[]>(stride * codec->output_height);
     while (codec->output_scanline < codec->output_height) {
-        JSAMPROW row = pixels.data() + stride * codec->output_scanline;
+        JSAMPROW row = pixels.get() + stride * codec->output_scanline;
         jpeg_read_scanlines(codec, &row, 1);
     }
     jpeg_finish_decompress(codec);

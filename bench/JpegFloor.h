@@ -2,9 +2,9 @@
 
 #include <QByteArray>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 // The least work a picture can cost: libjpeg's header read and full decode from memory, with
 // the codec's defaults (block smoothing, accurate integer IDCT, fancy upsampling, RGB out).
 // The files are the benchmark's own, so a codec error means the benchmark is broken: it aborts.
-std::vector<std::uint8_t> decodeFully(const QByteArray &file);
+std::unique_ptr<std::uint8_t[]> decodeFully(const QByteArray &file);

@@ -3,10 +3,10 @@
 #include "Benchmarks.h"
 #include "ChildRun.h"
 #include "QuestionSetFolder.h"
+#include "Statistics.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <stdexcept>
 #include <vector>
@@ -21,13 +21,6 @@ std::string besideThisProgram(const char *name)
 {
     return (QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(name))
         .toStdString();
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 double firstPaintMs(const std::string &program, const std::string &folder)

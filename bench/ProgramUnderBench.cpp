@@ -31,9 +31,10 @@ void ProgramUnderBench::startTest()
     settle();
 }
 
-bool ProgramUnderBench::lastQuestionShown() const
+bool ProgramUnderBench::questionAhead() const
 {
-    return F1->testState().Position > TF1::QuestionsPerTest;
+    const int position = F1->testState().Position;
+    return position >= 1 && position <= TF1::QuestionsPerTest;
 }
 
 void ProgramUnderBench::nextQuestion()

@@ -22,8 +22,8 @@ public:
 
     // F2 in the working directory's question set, and the paint of its first question.
     void startTest();
-    // True when the next transition would end the test rather than show a question.
-    bool lastQuestionShown() const;
+    // True while a test has a question left to show.
+    bool questionAhead() const;
     // One question transition as an answer ends it: DizClick, then the paint that shows the
     // next question, which decodes its pictures.
     void nextQuestion();

@@ -58,8 +58,7 @@ double RatioReporter::counter(const std::string &name, const std::string &counte
 std::string RatioReporter::summary() const
 {
     return formatted("transition_ratio=%.2f photo_ratio=%.2f startup_ratio=%.2f rss_extra_mb=%.1f",
-                     seconds("transition/design") / seconds("floor/design"),
-                     seconds("transition/photo") / seconds("transition/design"),
+                     counter("transition/design", "ratio"), counter("transition/photo", "ratio"),
                      counter("startup", "ratio"), counter("memory", "extra_mb"));
 }
 
@@ -67,7 +66,6 @@ std::string RatioReporter::record() const
 {
     return formatted("progressive_ratio=%.2f time_gauge_us=%.1f score_gauge_us=%.1f "
                      "tick_widgets_painted=%.1f",
-                     seconds("transition/progressive") / seconds("floor/progressive"),
-                     seconds("gauge/time") * 1e6, seconds("gauge/score") * 1e6,
-                     counter("tick/idle", "widgets_painted"));
+                     counter("transition/progressive", "ratio"), seconds("gauge/time") * 1e6,
+                     seconds("gauge/score") * 1e6, counter("tick/idle", "widgets_painted"));
 }

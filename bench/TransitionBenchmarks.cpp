@@ -1,16 +1,73 @@
-// A question transition, DizClick to the paint that shows the next question, against the
-// codec's own work for the same eight files.
+// A question transition, DizClick to the paint that shows the next question, against the work it
+// cannot do without. Each pair is timed in turns, one sample of each per iteration, so the load
+// of a shared machine falls on both sides alike; the ratio is one of medians.
 #include "Benchmarks.h"
 #include "JpegFloor.h"
 #include "ProgramUnderBench.h"
 #include "QuestionSetFolder.h"
+#include "Statistics.h"
 
 #include <QDir>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <functional>
 
 namespace {
 
 using Pictures = QuestionSetFolder::Pictures;
+
+// One side of a pair: what it needs first, untimed, and the work that is timed.
+struct Side
+{
+    std::function<void()> prepare;
+    std::function<void()> work;
+};
+
+double secondsFor(const Side &side)
+{
+    side.prepare();
+    const auto start = std::chrono::steady_clock::now();
+    side.work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void againstFloor(benchmark::State &state, const Side &measured, const Side &floor)
+{
+    std::vector<double> measuredSeconds;
+    std::vector<double> floorSeconds;
+    for (auto _ : state) {
+        const double seconds = secondsFor(measured);
+        state.SetIterationTime(seconds);
+        measuredSeconds.push_back(seconds);
+        floorSeconds.push_back(secondsFor(floor));
+    }
+    state.counters["floor_us"] = median(floorSeconds) * 1e6;
+    state.counters["ratio"] = median(measuredSeconds) / median(floorSeconds);
+}
+
+// The next question of a test in the question set of `pictures`; a new test is started first
+// when none has a question left.
+Side transition(ProgramUnderBench &program, Pictures pictures)
+{
+    const QString folder = QuestionSetFolder::shared(pictures).path();
+    return {[&program, folder] {
+                QDir::setCurrent(folder);
+                if (!program.questionAhead())
+                    program.startTest();
+            },
+            [&program] { program.nextQuestion(); }};
+}
+
+// libjpeg's header read and full decode of the set's eight files, from memory.
+Side fullDecode(Pictures pictures)
+{
+    const QuestionSetFolder *folder = &QuestionSetFolder::shared(pictures);
+    return {[] {},
+            [folder] {
+                for (const QByteArray &file : folder->files())
+                    benchmark::DoNotOptimize(decodeFully(file).get());
+            }};
+}
 
 void reportFailures(benchmark::State &state, ProgramUnderBench &program)
 {
@@ -19,59 +76,37 @@ void reportFailures(benchmark::State &state, ProgramUnderBench &program)
         state.SkipWithError(qPrintable(failures.join(QLatin1String("; "))));
 }
 
-void questionTransition(benchmark::State &state, ProgramUnderBench &program, Pictures pictures)
+// Fixtures are made at the first run, outside the timing; a photograph set takes seconds.
+void addPair(const char *name, ProgramUnderBench &program, std::function<Side()> measured,
+             std::function<Side()> floor, benchmark::TimeUnit unit)
 {
-    QDir::setCurrent(QuestionSetFolder::shared(pictures).path());
-    program.startTest();
-    for (auto _ : state) {
-        if (program.lastQuestionShown()) {
-            state.PauseTiming();
-            program.startTest();
-            state.ResumeTiming();
-        }
-        program.nextQuestion();
-    }
-    reportFailures(state, program);
-}
-
-void fullDecode(benchmark::State &state, Pictures pictures)
-{
-    const std::vector<QByteArray> &files = QuestionSetFolder::shared(pictures).files();
-    for (auto _ : state) {
-        for (const QByteArray &file : files) {
-            const std::vector<std::uint8_t> pixels = decodeFully(file);
-            benchmark::DoNotOptimize(pixels.data());
-        }
-    }
+    benchmark::RegisterBenchmark(name,
+                                 [&program, measured, floor](benchmark::State &state) {
+                                     againstFloor(state, measured(), floor());
+                                     reportFailures(state, program);
+                                 })
+        ->UseManualTime()
+        ->Unit(unit);
 }
 
 } // namespace
 
 void registerTransitionBenchmarks(ProgramUnderBench &program)
 {
-    const auto transition = [&program](const char *name, Pictures pictures) {
-        return benchmark::RegisterBenchmark(name, [&program, pictures](benchmark::State &state) {
-            questionTransition(state, program, pictures);
-        });
-    };
-    const auto decode = [](const char *name, Pictures pictures) {
-        return benchmark::RegisterBenchmark(
-            name, [pictures](benchmark::State &state) { fullDecode(state, pictures); });
-    };
-    for (benchmark::internal::Benchmark *design :
-         {transition("transition/design", Pictures::DesignSize),
-          decode("floor/design", Pictures::DesignSize),
-          transition("transition/photo", Pictures::BaselinePhotographs)})
-        design->Unit(benchmark::kMicrosecond)
-            ->UseRealTime()
-            ->Repetitions(5)
-            ->ReportAggregatesOnly(true);
-    // A progressive photograph is decoded whole either way, so a few runs say enough.
-    for (benchmark::internal::Benchmark *progressive :
-         {transition("transition/progressive", Pictures::ProgressivePhotographs),
-          decode("floor/progressive", Pictures::ProgressivePhotographs)})
-        progressive->Unit(benchmark::kMillisecond)
-            ->UseRealTime()
-            ->Repetitions(3)
-            ->ReportAggregatesOnly(true);
+    using benchmark::kMicrosecond;
+    addPair(
+        "transition/design", program,
+        [&program] { return transition(program, Pictures::DesignSize); },
+        [] { return fullDecode(Pictures::DesignSize); }, kMicrosecond);
+    // Decoding only the rows and columns a control shows is what keeps this near the above.
+    addPair(
+        "transition/photo", program,
+        [&program] { return transition(program, Pictures::BaselinePhotographs); },
+        [&program] { return transition(program, Pictures::DesignSize); }, kMicrosecond);
+    // A progressive file needs all its scans before its first row: only the output side can be
+    // saved, so this is for the record.
+    addPair(
+        "transition/progressive", program,
+        [&program] { return transition(program, Pictures::ProgressivePhotographs); },
+        [] { return fullDecode(Pictures::ProgressivePhotographs); }, benchmark::kMillisecond);
 }
