@@ -35,6 +35,10 @@ public:
         // Paint failures arrive through a queued call; nobody is there to close a box.
         ErrorBox::setPresenter([](const QString &) {});
         collectControls();
+        // Qt and fontconfig set themselves up at the first paint; that must not count as a leak
+        // of the first input.
+        for (PictureBox *control : m_controls)
+            control->render(&m_canvas);
     }
 
     void feed(const std::uint8_t *data, std::size_t size)

@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# The real program in a real X server, driven from outside as a pupil would: its window at
+# (0, 0), a missing picture's error box dismissed with Return, a whole test answered with the
+# fixed tile, the grade read off the screen, F10, and nothing written to the folder.
+#   tst_realwindow.sh ZARNIVO ZARNIVO_SET SAMPLE_SOURCE
+# Exits 77 (skipped) where the X tools are absent; scripts/deps installs them.
+set -euo pipefail
+zarnivo="$(realpath "$1")"
+zarnivo_set="$(realpath "$2")"
+sample_source="$(realpath "$3")"
+
+for tool in Xvfb xdotool xwininfo import convert; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIP: $tool is not installed (scripts/deps installs xvfb, xdotool, x11-utils, imagemagick)"
+        exit 77
+    fi
+done
+
+work="$(mktemp -d)"
+folder="$work/pupil"
+xvfb_pid=""
+zarnivo_pid=""
+cleanup() {
+    [ -n "$zarnivo_pid" ] && kill "$zarnivo_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Polls `condition` (a shell command) for up to ten seconds.
+wait_for() {
+    local what="$1" condition="$2"
+    for _ in $(seq 100); do
+        if eval "$condition"; then
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "timed out waiting for $what"
+}
+
+windows() { xdotool search --onlyvisible --name '^Zarnivo$' 2>/dev/null || true; }
+window_count() { windows | grep -c . || true; }
+focused() { xdotool getwindowfocus 2>/dev/null || true; }
+
+# Pure red pixels (the grade's colour) in a rectangle of the screen, in screen pixels.
+red_pixels_in() {
+    import -window root "$work/screen.png"
+    convert "$work/screen.png" -crop "$1" +repage txt:- | grep -ci '#FF0000' || true
+}
+
+"$zarnivo_set" --force "$sample_source" "$folder" >/dev/null
+ls -A "$folder" | sort >"$work/before"
+
+# A server of our own, on a free display number.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+wait_for "Xvfb to start" '[ -s "$work/display" ]'
+export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
+unset QT_QPA_PLATFORM
+
+(cd "$folder" && exec "$zarnivo") &
+zarnivo_pid=$!
+
+wait_for "the main window" '[ "$(window_count)" = 1 ]'
+main="$(windows)"
+geometry="$(xwininfo -id "$main")"
+left="$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$geometry")"
+top="$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$geometry")"
+height="$(sed -n 's/^ *Height: *//p' <<<"$geometry")"
+[ "$left,$top" = "0,0" ] || fail "main window at ($left, $top), not (0, 0)"
+# The client area of 786 x 526 lies below the menu bar.
+menu=$((height - 526))
+[ "$menu" -gt 0 ] || fail "main window is $height pixels high"
+wait_for "the main window to take the keyboard" '[ "$(focused)" = "$main" ]'
+echo "main window at (0, 0), menu bar $menu pixels high"
+
+# A click on the banner loads a picture that is not there: the error box comes up.
+xdotool mousemove 400 $((menu + 130)) click 1
+wait_for "the error box" '[ "$(window_count)" = 2 ]'
+box="$(windows | grep -vx "$main")"
+wait_for "the error box to take the keyboard" '[ "$(focused)" = "$box" ]'
+xdotool key Return
+wait_for "the error box to close" '[ "$(window_count)" = 1 ]'
+wait_for "the main window to take the keyboard again" '[ "$(focused)" = "$main" ]'
+echo "missing picture: error box titled Zarnivo, dismissed with Return"
+
+# The grade's digits, L6, stand at (592, 168) of the client area; tiles cover them during a test.
+grade="28x111+592+$((menu + 168))"
+xdotool key F2
+fixed_tile_x=$((416 + 176))
+fixed_tile_y=$((menu + 408 + 36))
+xdotool mousemove "$fixed_tile_x" "$fixed_tile_y"
+sleep 0.5
+[ "$(red_pixels_in "$grade")" -eq 0 ] || fail "red where the grade will be, during the test"
+# The fixed tile stays in its slot for the whole test, so the twenty clicks may queue.
+for _ in $(seq 20); do
+    xdotool click 1
+done
+wait_for "the red grade of the results" '[ "$(red_pixels_in "$grade")" -gt 200 ]'
+echo "twenty answers with the fixed tile: results with the red grade"
+
+# The next test's first question has no picture: its error box, then F10 during the held test.
+rm -f "$folder"/I?.jpg "$folder"/I??.jpg
+xdotool key F2
+wait_for "the error box of the missing question" '[ "$(window_count)" = 2 ]'
+box="$(windows | grep -vx "$main")"
+wait_for "the error box to take the keyboard" '[ "$(focused)" = "$box" ]'
+xdotool key Return
+wait_for "the error box to close" '[ "$(window_count)" = 1 ]'
+wait_for "the main window to take the keyboard again" '[ "$(focused)" = "$main" ]'
+xdotool key F10
+status=0
+wait "$zarnivo_pid" || status=$?
+zarnivo_pid=""
+[ "$status" -eq 0 ] || fail "exit status $status after F10"
+echo "F10 ends the program with status 0"
+
+ls -A "$folder" | sort >"$work/after"
+created="$(comm -13 "$work/before" "$work/after")"
+[ -z "$created" ] || fail "files appeared in the folder: $created"
+echo "no file appeared in the folder"
