@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QSaveFile>
-
 #include <csetjmp>
 #include <cstdio>
 #include <stdexcept>
@@ -31,8 +30,8 @@ void exitOnError(j_common_ptr codec)
 void ignoreMessage(j_common_ptr) {}
 
 // The smallest Exif APP1 segment: the identifier and an empty little-endian TIFF directory.
-constexpr unsigned char ExifSegment[] = {'E', 'x', 'i', 'f', 0, 0, 'I', 'I', 42, 0, 8, 0,
-                                         0,   0,   0,   0,   0, 0, 0, 0};
+constexpr unsigned char ExifSegment[] = {'E', 'x', 'i', 'f', 0, 0, 'I', 'I', 42, 0,
+                                         8,   0,   0,   0,   0, 0, 0,   0,   0,  0};
 
 struct Rows
 {
@@ -109,8 +108,8 @@ int compress(jpeg_compress_struct *codec, ErrorManager *errors, const Rows *rows
     if (options->header == JpegOptions::Header::Exif)
         jpeg_write_marker(codec, JPEG_APP0 + 1, ExifSegment, sizeof ExifSegment);
     while (codec->next_scanline < codec->image_height) {
-        JSAMPROW row = const_cast<JSAMPROW>(rows->bytes.data() +
-                                            size_t(codec->next_scanline) * rows->stride);
+        JSAMPROW row =
+            const_cast<JSAMPROW>(rows->bytes.data() + size_t(codec->next_scanline) * rows->stride);
         jpeg_write_scanlines(codec, &row, 1);
     }
     jpeg_finish_compress(codec);
