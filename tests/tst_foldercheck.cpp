@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 namespace {
@@ -246,6 +247,14 @@ void FolderCheckTest::acceptsTheDrawnSampleSet()
                           "Pro_Zarnivo_Soavtor.jpg: missing; \"Про програму\" shows \"Cannot open "
                           "file Pro_Zarnivo_Soavtor.jpg.\" and opens no window"}));
     QVERIFY(check.isReady());
+
+    // The sample's own artwork, which the build puts beside the drawn questions, completes it.
+    const QDir examples = QFileInfo(source).dir();
+    for (const QString name : {"ZasPol_Soavtor.jpg", "Pro_Zarnivo_Soavtor.jpg"})
+        QVERIFY2(QFile::copy(examples.filePath(name), folder.filePath(name)), qPrintable(name));
+    QCOMPARE(FolderCheck(folder.path()).report(),
+             QStringList{"Ready for a test: all 240 question files and both artwork files are in "
+                         "order."});
 }
 
 void FolderCheckTest::checksTheFolderGivenAndStaysWhereItWas()

@@ -4,6 +4,8 @@
 #include "FormulaText.h"
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <QList>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -59,6 +61,96 @@ QPainterPath textPath(const QString &text, const QFont &font)
     return path;
 }
 
+// A piece of a line set in one face and colour.
+struct TextRun
+{
+    QString text;
+    QFont font;
+    QColor colour;
+};
+
+// A line of runs centred across the picture, its baseline measured within the text block.
+struct TextLine
+{
+    QList<TextRun> runs;
+    qreal baseline;
+};
+
+qreal advance(const TextRun &run)
+{
+    return QFontMetricsF(run.font).horizontalAdvance(run.text);
+}
+
+// Sets the lines centred across `area`, with the block from the first line's capitals down to
+// the last line's baseline in the middle of it, so descenders do not push the text upwards.
+// Returns where the block's baselines are counted from.
+qreal drawTextBlock(QPainter &painter, const QRectF &area, const QList<TextLine> &lines)
+{
+    const TextLine &first = lines.first();
+    const qreal capTop = first.baseline - QFontMetricsF(first.runs.first().font).capHeight();
+    const qreal shift = area.center().y() - (capTop + lines.last().baseline) / 2;
+    painter.setPen(Qt::NoPen);
+    for (const TextLine &line : lines) {
+        qreal width = 0;
+        for (const TextRun &run : line.runs)
+            width += advance(run);
+        qreal x = area.center().x() - width / 2;
+        for (const TextRun &run : line.runs) {
+            painter.setBrush(run.colour);
+            painter.drawPath(textPath(run.text, run.font).translated(x, line.baseline + shift));
+            x += advance(run);
+        }
+    }
+    return shift;
+}
+
+// The thread colours of the cross-stitch border.
+const QColor StitchBlue(22, 58, 170);
+const QColor StitchBlack(24, 24, 30);
+constexpr int StitchCell = 3;
+
+// One cross stitch as the border makes it: the two diagonals over a light shadow of the thread.
+void drawStitch(QPainter &painter, QPoint corner, const QColor &colour)
+{
+    const QColor shadow = QColor::fromRgbF(0.7 + 0.3 * colour.redF(), 0.7 + 0.3 * colour.greenF(),
+                                           0.7 + 0.3 * colour.blueF());
+    painter.fillRect(QRect(corner, QSize(StitchCell, StitchCell)), shadow);
+    for (int d = 0; d < StitchCell; ++d) {
+        painter.fillRect(QRect(corner + QPoint(d, d), QSize(1, 1)), colour);
+        painter.fillRect(QRect(corner + QPoint(StitchCell - 1 - d, d), QSize(1, 1)), colour);
+    }
+}
+
+// A stitched rule between two blocks of text: a blue line with a black stitch at each end and
+// a small diamond in the middle, `reach` cells each side of the middle cell at `centre`.
+void drawStitchedRule(QPainter &painter, QPoint centre, int reach)
+{
+    const QPoint middle = centre - QPoint(StitchCell / 2, StitchCell / 2);
+    auto stitch = [&](int dx, int dy, const QColor &colour) {
+        drawStitch(painter, middle + QPoint(dx, dy) * StitchCell, colour);
+    };
+    for (int dx = 4; dx <= reach; ++dx) {
+        const QColor &colour = dx == reach ? StitchBlack : StitchBlue;
+        stitch(-dx, 0, colour);
+        stitch(dx, 0, colour);
+    }
+    for (int dx = -2; dx <= 2; ++dx)
+        for (int dy = -2; dy <= 2; ++dy)
+            if (std::abs(dx) + std::abs(dy) == 2)
+                stitch(dx, dy, StitchBlue);
+    stitch(0, 0, StitchBlack);
+}
+
+// A white field inside the cross-stitch border, and the room inside it.
+QImage stitchedField(QSize size, QRect *interior)
+{
+    QImage image = whiteCanvas(size);
+    QPainter painter(&image);
+    drawFrame(painter, image.rect(), FrameStyle::Title);
+    *interior = frameInterior(image.rect(), FrameStyle::Title);
+    return image;
+}
+
 } // namespace
 
 QImage titlePicture(QSize size, int nameHeight, int noteHeight)
@@ -83,6 +175,53 @@ QImage titlePicture(QSize size, int nameHeight, int noteHeight)
     painter.setBrush(NoteBlue);
     painter.drawPath(notePath.translated(interior.right() + 1 - noteInk.right(),
                                          interior.bottom() + 1 - noteInk.bottom()));
+    return image;
+}
+
+QImage sampleBanner()
+{
+    QRect interior;
+    QImage image = stitchedField(SampleBannerSize, &interior);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    const QFont keyFont = serif(23, true, false);
+    const QFont saying = serif(23, false, true);
+    const QColor ink(30, 30, 36);
+    const QList<TextLine> lines{
+        {{{QStringLiteral("Формули зведення"), serif(62, true, true), NameRed}}, 0},
+        {{{QStringLiteral("тригонометрія · 10 клас"), serif(27, false, true), NoteBlue}}, 40},
+        {{{QStringLiteral("F2"), keyFont, ink},
+          {QStringLiteral(" — почати тестування,   "), saying, ink},
+          {QStringLiteral("F1"), keyFont, ink},
+          {QStringLiteral(" — довідка"), saying, ink}},
+         92},
+    };
+    const qreal origin = drawTextBlock(painter, interior, lines);
+    drawStitchedRule(painter, QPoint(interior.center().x(), int(origin + 62)), 30);
+    return image;
+}
+
+QImage sampleAbout()
+{
+    QRect interior;
+    QImage image = stitchedField(SampleAboutSize, &interior);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    const QFont saying = serif(18, false, true);
+    const QFont name = serif(18, false, false);
+    const QList<TextLine> lines{
+        {{{QStringLiteral("Приклад тесту: 30 формул зведення"), serif(28, true, true), NameRed}},
+         0},
+        {{{QStringLiteral("Питання взято з файлу "), saying, NoteBlue},
+          {QStringLiteral("examples/reduction-formulas.txt"), name, StitchBlack}},
+         38},
+        {{{QStringLiteral("і намальовано програмою "), saying, NoteBlue},
+          {QStringLiteral("zarnivo-set"), name, StitchBlack}},
+         62},
+    };
+    drawTextBlock(painter, interior, lines);
     return image;
 }
 

@@ -15,6 +15,16 @@ constexpr QSize AnswerSize(350, 70);
 // The program's name over a cross-stitch border, with its years and version in the corner.
 QImage titlePicture(QSize size, int nameHeight, int noteHeight);
 
+// The sample test's lower title banner: its topic, the class it is for and the two keys a
+// pupil needs, inside the cross-stitch border. Only its top 785 x 247 shows above the status bar.
+constexpr QSize SampleBannerSize(785, 247);
+QImage sampleBanner();
+
+// The sample test's picture for the lower half of the about window: what the test is and where
+// its questions come from.
+constexpr QSize SampleAboutSize(593, 198);
+QImage sampleAbout();
+
 // A formula in the middle of a framed white field.
 QImage formulaPicture(QSize size, FrameStyle style, const QString &formula, int pixelSize);
 

@@ -1,4 +1,5 @@
-// Draws every built-in picture into the asset folder and the desktop icons into the icon folder.
+// Draws every built-in picture into the asset folder, the desktop icons into the icon folder and
+// the sample test's two artwork pictures into the sample folder.
 
 #include "Artwork.h"
 #include "DecorativeFrame.h"
@@ -64,6 +65,16 @@ void writeAssets(const QDir &assets)
     writeImageOrThrow(assets, QStringLiteral("icon.png"), Artwork::icon(32), "PNG");
 }
 
+// The sample test's own artwork, which the build copies beside its question pictures.
+void writeSampleArtwork(const QDir &sample)
+{
+    using Header = JpegOptions::Header;
+    writeJpegOrThrow(sample, QStringLiteral("ZasPol_Soavtor.jpg"), Artwork::sampleBanner(),
+                     Header::Jfif);
+    writeJpegOrThrow(sample, QStringLiteral("Pro_Zarnivo_Soavtor.jpg"), Artwork::sampleAbout(),
+                     Header::Jfif);
+}
+
 void writeIcons(const QDir &icons)
 {
     for (int size : {32, 48, 64, 128, 256})
@@ -77,13 +88,14 @@ int main(int argc, char *argv[])
 {
     QGuiApplication application(argc, argv);
     const QStringList arguments = application.arguments();
-    if (arguments.size() != 3) {
-        std::fprintf(stderr, "usage: zarnivo-artwork ASSET-FOLDER ICON-FOLDER\n");
+    if (arguments.size() != 4) {
+        std::fprintf(stderr, "usage: zarnivo-artwork ASSET-FOLDER ICON-FOLDER SAMPLE-FOLDER\n");
         return 2;
     }
     try {
         writeAssets(QDir(arguments[1]));
         writeIcons(QDir(arguments[2]));
+        writeSampleArtwork(QDir(arguments[3]));
     } catch (const std::exception &failure) {
         std::fprintf(stderr, "zarnivo-artwork: %s\n", failure.what());
         return 1;
