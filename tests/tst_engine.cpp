@@ -10,6 +10,7 @@
 #include "windows/Matem1.h"
 #include "windows/PieGauge.h"
 #include "windows/StatusBar.h"
+#include "windows/SystemColours.h"
 
 #include <QAction>
 #include <QDir>
@@ -64,6 +65,7 @@ private slots:
     void resultsViewReplacesTestView();
     void resultsLogGrowsByFourLinesPerTest();
 
+    void missingFileHoldsTestAtItsQuestion_data();
     void missingFileHoldsTestAtItsQuestion();
     void fixedTileRetriesQuestionUntilFileReturns();
     void missingFileOfFirstQuestionStopsTestStart();
@@ -472,20 +474,42 @@ void EngineTest::resultsLogGrowsByFourLinesPerTest()
     QVERIFY(bar->maximum() > 0);
 }
 
+void EngineTest::missingFileHoldsTestAtItsQuestion_data()
+{
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<int>("correct");
+    QTest::addColumn<QColor>("scoreColor");
+
+    const QColor unset = SystemColours::inactiveCaption();
+    QTest::newRow("right answer") << "right" << 1 << Red;
+    QTest::newRow("wrong answer") << "wrong" << 0 << unset;
+    QTest::newRow("time-out") << "time-out" << 0 << unset;
+}
+
 void EngineTest::missingFileHoldsTestAtItsQuestion()
 {
+    QFETCH(QString, ending);
+    QFETCH(int, correct);
+    QFETCH(QColor, scoreColor);
     m_folder->remove("I2z4.jpg");
     m_folder->writePicture("I2.jpg", QSize(400, 90));
     startTest();
-    answerCorrectly(1);
+
+    if (ending == "right")
+        answerCorrectly(1);
+    else if (ending == "wrong")
+        answerWrongly(1);
+    else
+        tick(100);
 
     QCOMPARE(m_errors->take(), QStringList{"Cannot open file I2z4.jpg."});
     const TestState &state = F1->testState();
     QCOMPARE(state.CurrentQuestion, 2);
     QCOMPARE(state.Position, 2);
     QCOMPARE(state.AnsweredCount, 1);
-    QCOMPARE(state.CorrectCount, 1);
-    QCOMPARE(F1->G2->progress(), 5);
+    QCOMPARE(state.CorrectCount, correct);
+    QCOMPARE(F1->G2->progress(), 5 * correct);
+    QCOMPARE(F1->G2->foreColor(), scoreColor);
     QCOMPARE(F1->SB1->panelText(1), QStringLiteral("  1 із 20"));
     QVERIFY(!F1->T1->isActive());
     QVERIFY(!F1->N2->isEnabled());

@@ -1,8 +1,16 @@
+#include "app/Application.h"
 #include "app/ErrorBox.h"
 #include "app/Guard.h"
 #include "support/TestSupport.h"
+#include "windows/Matem1.h"
+#include "windows/Matem2.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 class ErrorBoxTest : public QObject
 {
@@ -12,27 +20,63 @@ private slots:
     void periodRule_data();
     void periodRule();
     void failureAbandonsChainAndReportsOnce();
+    void boxIsModalCriticalAndTimersKeepTicking();
+    void mainWindowTakesKeysWhenActiveWindowWasHidden();
+
+private:
+    struct OpenBox
+    {
+        QString title;
+        QString text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        Qt::WindowModality modality = Qt::NonModal;
+    };
+    // Reads the box that opens next and closes it with its OK button.
+    static void closeNextBox(OpenBox &seen, const std::function<void()> &whileOpen = {});
 };
+
+void ErrorBoxTest::closeNextBox(OpenBox &seen, const std::function<void()> &whileOpen)
+{
+    QTimer::singleShot(100, [&seen, whileOpen] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        seen = {box->windowTitle(), box->text(), box->icon(), box->windowModality()};
+        if (whileOpen)
+            whileOpen();
+        box->button(QMessageBox::Ok)->click();
+    });
+}
 
 void ErrorBoxTest::periodRule_data()
 {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("ends in a Latin letter") << "Cannot open file I7.jpg" << "Cannot open file I7.jpg.";
-    QTest::newRow("ends in a digit") << "JPEG error #53" << "JPEG error #53.";
+    QTest::newRow("ends in a Latin letter") << "Cannot open file I7.jpg"
+                                            << "Cannot open file I7.jpg.";
+    QTest::newRow("ends in a digit") << "JPEG error #53"
+                                     << "JPEG error #53.";
     QTest::newRow("ends in a Cyrillic letter") << u8"Помилка" << u8"Помилка.";
-    QTest::newRow("ends in a period") << "Done." << "Done.";
+    QTest::newRow("ends in a period") << "Done."
+                                      << "Done.";
     QTest::newRow("ends in a parenthesis") << "Unknown picture file extension (.)"
                                            << "Unknown picture file extension (.)";
-    QTest::newRow("ends in a comma") << "a," << "a,";
-    QTest::newRow("ends in an exclamation mark") << "a!" << "a!";
-    QTest::newRow("ends in a hyphen") << "a-" << "a-";
-    QTest::newRow("ends in a quote") << "a\"" << "a\"";
-    QTest::newRow("ends in a space") << "a " << "a ";
-    QTest::newRow("ends in a slash") << "a/" << "a/.";
-    QTest::newRow("ends in a colon") << "a:" << "a:.";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("ends in a comma") << "a,"
+                                     << "a,";
+    QTest::newRow("ends in an exclamation mark") << "a!"
+                                                 << "a!";
+    QTest::newRow("ends in a hyphen") << "a-"
+                                      << "a-";
+    QTest::newRow("ends in a quote") << "a\""
+                                     << "a\"";
+    QTest::newRow("ends in a space") << "a "
+                                     << "a ";
+    QTest::newRow("ends in a slash") << "a/"
+                                     << "a/.";
+    QTest::newRow("ends in a colon") << "a:"
+                                     << "a:.";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void ErrorBoxTest::periodRule()
@@ -64,6 +108,54 @@ void ErrorBoxTest::failureAbandonsChainAndReportsOnce()
 
     QCOMPARE(steps, (QStringList{"outer before", "inner before"}));
     QCOMPARE(recorder.messages(), QStringList{"Cannot open file I5.jpg."});
+}
+
+void ErrorBoxTest::boxIsModalCriticalAndTimersKeepTicking()
+{
+    QApplication::setApplicationName(QStringLiteral("Zarnivo"));
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    int ticks = 0;
+    QTimer answerTimer;
+    connect(&answerTimer, &QTimer::timeout, [&ticks] { ++ticks; });
+    answerTimer.start(10);
+    int ticksWhileOpen = 0;
+    bool windowTookInput = true;
+
+    OpenBox seen;
+    closeNextBox(seen, [&] {
+        ticksWhileOpen = ticks;
+        windowTookInput = QApplication::activeModalWidget() == nullptr;
+    });
+    ErrorBox::show(QStringLiteral("Cannot open file I7.jpg"));
+
+    QCOMPARE(seen.title, QStringLiteral("Zarnivo"));
+    QCOMPARE(seen.text, QStringLiteral("Cannot open file I7.jpg."));
+    QCOMPARE(seen.icon, QMessageBox::Critical);
+    QCOMPARE(seen.modality, Qt::ApplicationModal);
+    QVERIFY(!windowTookInput);
+    QVERIFY(ticksWhileOpen > 0);
+    QTRY_COMPARE(QApplication::activeWindow(), &window);
+}
+
+void ErrorBoxTest::mainWindowTakesKeysWhenActiveWindowWasHidden()
+{
+    ProgramWindows windows;
+    F1->show();
+    Help->show();
+    Help->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Help));
+
+    OpenBox seen;
+    closeNextBox(seen);
+    guarded([] {
+        Help->hide();
+        throw Failure(QStringLiteral("Cannot open file Pro_Zarnivo_Soavtor.jpg"));
+    });
+
+    QCOMPARE(seen.text, QStringLiteral("Cannot open file Pro_Zarnivo_Soavtor.jpg."));
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(F1));
 }
 
 QTEST_MAIN(ErrorBoxTest)

@@ -10,11 +10,13 @@
 #include "windows/StatusBar.h"
 
 #include <QAction>
+#include <QFontInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <memory>
 #include <set>
@@ -44,6 +46,10 @@ private slots:
     void drawTakesTwentyDistinctQuestions();
     void f2IsDeadDuringTest();
     void secondTestResetsCountersButNotAttempts();
+    void controlsHaveTheirDesignLook_data();
+    void controlsHaveTheirDesignLook();
+    void programEnds_data();
+    void programEnds();
 
 private:
     QWidget *control(const QString &name) const;
@@ -355,6 +361,81 @@ void MainWindowTest::secondTestResetsCountersButNotAttempts()
     QVERIFY(!F1->L6->isVisible());
     QCOMPARE(F1->SB1->panelText(1), QStringLiteral("  0 із 20"));
     QCOMPARE(m_random.reseeds(), 2);
+    // The results view's sizes are undone too.
+    QCOMPARE(F1->G2->percentFont().pixelSize(), 37);
+    QCOMPARE(F1->L3->captionFont().pixelSize(), 32);
+    QCOMPARE(F1->L3->caption(), QStringLiteral(" Вкажіть праву частину формули"));
+}
+
+void MainWindowTest::controlsHaveTheirDesignLook_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<QColor>("color");
+
+    const QColor red(255, 0, 0);
+    const QColor purple(128, 0, 128);
+    QTest::newRow("score caption") << "L1" << 27 << true << true << red;
+    QTest::newRow("time caption") << "L2" << 27 << true << true << QColor(0, 0, 255);
+    QTest::newRow("heading") << "L3" << 32 << true << true << red;
+    QTest::newRow("your") << "L4" << 48 << true << true << purple;
+    QTest::newRow("result") << "L5" << 48 << true << true << purple;
+    QTest::newRow("grade") << "L6" << 96 << true << false << red;
+    QTest::newRow("grade word") << "L7" << 48 << false << false << red;
+    QTest::newRow("results box") << "M1" << 19 << false << true << QColor(0, 0, 128);
+}
+
+void MainWindowTest::controlsHaveTheirDesignLook()
+{
+    QFETCH(QString, name);
+    QFETCH(int, pixels);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    QFETCH(QColor, color);
+
+    QWidget *widget = control(name);
+    auto *label = qobject_cast<CaptionLabel *>(widget);
+    const QFont font = label ? label->captionFont() : widget->font();
+    QCOMPARE(font.family(), QStringLiteral("Arial"));
+    QCOMPARE(QFontInfo(font).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(font.pixelSize(), pixels);
+    QCOMPARE(font.bold(), bold);
+    QCOMPARE(font.italic(), italic);
+    QCOMPARE(label ? label->fontColor() : widget->palette().color(QPalette::Text), color);
+}
+
+void MainWindowTest::programEnds_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("main window closed") << "close";
+    QTest::newRow("main window closed, help open") << "close with help";
+    QTest::newRow("main window closed, about open") << "close with about";
+    QTest::newRow("F10 during a test") << "F10";
+}
+
+void MainWindowTest::programEnds()
+{
+    QFETCH(QString, how);
+    m_folder->writePicture("Pro_Zarnivo_Soavtor.jpg", QSize(593, 198));
+    if (how == "close with help")
+        F1->N6Click();
+    if (how == "close with about")
+        guarded([] { F1->N5Click(); });
+    if (how == "F10")
+        startTest();
+
+    QTimer::singleShot(0, F1, [how] {
+        if (how == "F10")
+            QTest::keyClick(F1, Qt::Key_F10);
+        else
+            F1->windowHandle()->close();
+    });
+    // A program that does not end by itself is ended with another status.
+    QTimer::singleShot(5000, F1, [] { QCoreApplication::exit(1); });
+
+    QCOMPARE(QApplication::exec(), 0);
 }
 
 QTEST_MAIN(MainWindowTest)

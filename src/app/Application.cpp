@@ -2,6 +2,7 @@
 
 #include "picture/PictureKinds.h"
 #include "windows/Matem1.h"
+#include "windows/Matem1Texts.h"
 #include "windows/Matem2.h"
 #include "windows/Matem3.h"
 
@@ -31,11 +32,15 @@ ProgramWindows::~ProgramWindows()
     F1 = nullptr;
 }
 
-int runZarnivo(int &argc, char **argv)
+int runZarnivo(char *argv[])
 {
-    QApplication application(argc, argv);
+    // The program takes no command line: Qt sees only the program's name, so none of its own
+    // options can change the windows.
+    int qtArgc = 1;
+    char *qtArgv[] = {argv[0], nullptr};
+    QApplication application(qtArgc, qtArgv);
     PictureKinds::registerAll();
-    QApplication::setApplicationName(QStringLiteral("Zarnivo"));
+    QApplication::setApplicationName(QString::fromUtf8(Matem1Texts::Title));
     // Only the main window's closing ends the program; the other two merely hide.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -28,5 +28,10 @@ private:
     std::unique_ptr<TPro> m_about;
 };
 
-// The program: start-up, the event loop and shutdown. Returns the exit status.
-int runZarnivo(int &argc, char **argv);
+// The program: start-up, the event loop and shutdown, given main's arguments, of which only the
+// program's name is used. Returns the exit status.
+int runZarnivo(char *argv[]);
+inline int runZarnivo(int &, char *argv[])
+{
+    return runZarnivo(argv);
+}

@@ -1,5 +1,8 @@
 #include "app/ErrorBox.h"
 
+#include "app/Application.h"
+#include "windows/Matem1.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -36,12 +39,15 @@ void show(const QString &message)
         return;
     }
     QPointer<QWidget> previouslyActive = QApplication::activeWindow();
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text,
-                    QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text, QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
-    if (previouslyActive)
-        previouslyActive->activateWindow();
+    // The failing handler may have hidden the window that was active; the main window then
+    // takes the keys, so the function keys keep working.
+    QWidget *next =
+        previouslyActive && previouslyActive->isVisible() ? previouslyActive.data() : F1;
+    if (next)
+        next->activateWindow();
 }
 
 void setPresenter(Presenter newPresenter)

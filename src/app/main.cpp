@@ -1,6 +1,6 @@
 #include "app/Application.h"
 
-int main(int argc, char *argv[])
+int main(int, char *argv[])
 {
-    return runZarnivo(argc, argv);
+    return runZarnivo(argv);
 }

@@ -1,5 +1,7 @@
 #include "windows/GradeTable.h"
 
+#include "windows/DesignColours.h"
+
 #include <algorithm>
 #include <array>
 
@@ -9,24 +11,24 @@ struct GradeBand
 {
     int lowestScore;
     const char *digits;
-    Qt::GlobalColor color;
+    QColor color;
     const char *word;
     int wordLeft;
 };
 
 // Bands by the lowest score each one takes, highest first.
 constexpr std::array<GradeBand, 11> Bands = {{
-    {100, "11", Qt::green, "балів", 590},
-    {95, "10", Qt::green, "балів", 590},
-    {85, "9", Qt::blue, "балів", 565},
-    {80, "8", Qt::blue, "балів", 565},
-    {75, "7", Qt::blue, "балів", 565},
-    {65, "6", Qt::magenta, "балів", 565},
-    {55, "5", Qt::magenta, "балів", 565},
-    {45, "4", Qt::magenta, "бали", 570},
-    {30, "3", Qt::red, "бали", 570},
-    {20, "2", Qt::red, "бали", 570},
-    {0, "1", Qt::red, "бал", 585},
+    {100, "11", DesignColours::Lime, "балів", 590},
+    {95, "10", DesignColours::Lime, "балів", 590},
+    {85, "9", DesignColours::Blue, "балів", 565},
+    {80, "8", DesignColours::Blue, "балів", 565},
+    {75, "7", DesignColours::Blue, "балів", 565},
+    {65, "6", DesignColours::Fuchsia, "балів", 565},
+    {55, "5", DesignColours::Fuchsia, "балів", 565},
+    {45, "4", DesignColours::Fuchsia, "бали", 570},
+    {30, "3", DesignColours::Red, "бали", 570},
+    {20, "2", DesignColours::Red, "бали", 570},
+    {0, "1", DesignColours::Red, "бал", 585},
 }};
 
 } // namespace
@@ -37,6 +39,6 @@ Grade gradeForScore(int score)
         return score >= band.lowestScore;
     });
     const GradeBand &found = band == Bands.end() ? Bands.back() : *band;
-    return {QString::fromUtf8(found.digits), QColor(found.color), QString::fromUtf8(found.word),
+    return {QString::fromUtf8(found.digits), found.color, QString::fromUtf8(found.word),
             found.wordLeft};
 }

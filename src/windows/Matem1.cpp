@@ -8,6 +8,7 @@
 #include "picture/PictureBox.h"
 #include "picture/QuestionFiles.h"
 #include "windows/CaptionLabel.h"
+#include "windows/DesignColours.h"
 #include "windows/Fonts.h"
 #include "windows/GradeTable.h"
 #include "windows/Matem1Texts.h"
@@ -22,7 +23,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QScrollBar>
 #include <QTimer>
 
 namespace {
@@ -32,13 +32,7 @@ QString text(const char *utf8)
     return QString::fromUtf8(utf8);
 }
 
-constexpr QColor Red(255, 0, 0);
-constexpr QColor Blue(0, 0, 255);
-constexpr QColor Lime(0, 255, 0);
-constexpr QColor Purple(128, 0, 128);
-constexpr QColor Navy(0, 0, 128);
-constexpr QColor White(255, 255, 255);
-constexpr QColor Black(0, 0, 0);
+using namespace DesignColours;
 
 // The home slots of the answer tiles I1z1 .. I1z8: two columns of four.
 constexpr std::array<QPoint, 8> AnswerSlots = {{
@@ -56,6 +50,10 @@ constexpr QSize GaugeSize(105, 97);
 constexpr QSize ResultsGaugeSize(417, 297);
 
 constexpr int TimeRedFrom = 75;
+constexpr int RedScoreUpTo = 44;
+constexpr int BlueScoreUpTo = 94;
+// The correct tile may take any slot but the fixed tile's.
+constexpr int MovableSlots = 7;
 constexpr int TimeLimit = 100;
 constexpr int PointsPerAnswer = 5;
 constexpr int TimerInterval = 300;
@@ -118,7 +116,8 @@ void hideInOrder(std::initializer_list<QWidget *> widgets)
 TF1::TF1(QWidget *parent)
     : QMainWindow(parent)
 {
-    // A fixed frame with a caption and a close button only.
+    // A fixed frame with a caption and a close button only. Not a tool window: desktops on
+    // this platform leave those out of the task bar, where the program's title must stand.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(text(Matem1Texts::Title));
@@ -331,10 +330,10 @@ void TF1::VibClick()
 {
     I1z1->move(AnswerSlots[0]);
     IOk->move(AnswerSlots[0]);
-    for (int slot = 2; slot <= QuestionFiles::AnswerFileCount; ++slot)
+    for (int slot = 2; slot <= MovableSlots; ++slot)
         m_tiles.at(slot - 1)->move(AnswerSlots.at(slot - 1));
 
-    const int slot = m_random->below(QuestionFiles::AnswerFileCount) + 1;
+    const int slot = m_random->below(MovableSlots) + 1;
     if (slot == 1)
         return;
     // The correct tile, with the marker on its corner, trades places with the tile of that slot.
@@ -373,9 +372,9 @@ void TF1::PravClick()
     ++m_state.CorrectCount;
     ShowProgress();
     const int score = G2->progress();
-    if (score <= 44) {
+    if (score <= RedScoreUpTo) {
         G2->setForeColor(Red);
-    } else if (score <= 94) {
+    } else if (score <= BlueScoreUpTo) {
         G2->setForeColor(Blue);
         L1->setFontColor(Blue);
     } else {

@@ -1,5 +1,6 @@
 #include "windows/Matem2.h"
 
+#include "windows/DesignColours.h"
 #include "windows/Fonts.h"
 #include "windows/HelpText.h"
 
@@ -32,7 +33,7 @@ void THelp::createText()
     M1->setGeometry(8, 8, 569, 201);
     M1->setFont(Fonts::arial(21, false, true));
     QPalette colours = M1->palette();
-    colours.setColor(QPalette::Text, QColor(0, 0, 128));
+    colours.setColor(QPalette::Text, DesignColours::Navy);
     M1->setPalette(colours);
     M1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     M1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
