@@ -4,7 +4,6 @@
 #include "app/Guard.h"
 #include "picture/JpegPicture.h"
 #include "picture/PictureBox.h"
-#include "picture/PictureKinds.h"
 #include "support/TestSupport.h"
 #include "windows/CaptionLabel.h"
 #include "windows/Matem1.h"
@@ -39,7 +38,6 @@ class EngineTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -81,35 +79,20 @@ private:
     void clickOnWindow(QPoint clientPoint);
     int slotOf(QWidget *tile) const;
 
-    std::unique_ptr<ScratchFolder> m_folder;
-    std::unique_ptr<ProgramWindows> m_windows;
     std::unique_ptr<ErrorRecorder> m_errors;
-    ScriptedRandom m_random;
+    std::unique_ptr<RunningProgram> m_program;
 };
-
-void EngineTest::initTestCase()
-{
-    PictureKinds::registerAll();
-    QApplication::setApplicationName(QStringLiteral("Zarnivo"));
-}
 
 void EngineTest::init()
 {
-    m_folder = std::make_unique<ScratchFolder>();
-    m_folder->writeQuestionSet();
     m_errors = std::make_unique<ErrorRecorder>();
-    m_windows = std::make_unique<ProgramWindows>();
-    m_random = ScriptedRandom();
-    F1->setRandomSource(m_random);
-    F1->show();
-    QVERIFY(QTest::qWaitForWindowExposed(F1));
+    m_program = std::make_unique<RunningProgram>();
 }
 
 void EngineTest::cleanup()
 {
-    m_windows.reset();
+    m_program.reset();
     m_errors.reset();
-    m_folder.reset();
 }
 
 // With nothing scripted, the draw always takes the first pool entry, so the questions come in
@@ -160,7 +143,7 @@ void EngineTest::layoutPutsCorrectTileInDrawnSlot_data()
 void EngineTest::layoutPutsCorrectTileInDrawnSlot()
 {
     QFETCH(int, slot);
-    m_random.push({slot - 1});
+    m_program->random().push({slot - 1});
 
     guarded([] { F1->VibClick(); });
 
@@ -179,11 +162,11 @@ void EngineTest::layoutPutsCorrectTileInDrawnSlot()
 
 void EngineTest::layoutStartsEachQuestionFromHome()
 {
-    m_random.push({6});
+    m_program->random().push({6});
     guarded([] { F1->VibClick(); });
     QCOMPARE(slotOf(F1->I1z1), 7);
 
-    m_random.push({0});
+    m_program->random().push({0});
     guarded([] { F1->VibClick(); });
 
     const auto &tiles = F1->answerTiles();
@@ -195,10 +178,11 @@ void EngineTest::layoutStartsEachQuestionFromHome()
 void EngineTest::questionShowsItsOwnEightFiles()
 {
     // Question 7 drawn first; its files have sizes no other question's have.
-    m_random.push({6});
-    m_folder->writePicture("I7.jpg", QSize(500, 100));
+    m_program->random().push({6});
+    m_program->folder().writePicture("I7.jpg", QSize(500, 100));
     for (int answer = 1; answer <= 7; ++answer)
-        m_folder->writePicture(QStringLiteral("I7z%1.jpg").arg(answer), QSize(300 + answer, 60));
+        m_program->folder().writePicture(QStringLiteral("I7z%1.jpg").arg(answer),
+                                         QSize(300 + answer, 60));
 
     startTest();
 
@@ -221,9 +205,9 @@ void EngineTest::afterLastQuestionOnlyResultsAreShown()
     answerWrongly(19);
     QCOMPARE(F1->testState().Position, 21);
     // Nothing may be loaded any more: the twentieth answer must not look for files.
-    const QDir folder(m_folder->path());
+    const QDir folder(m_program->folder().path());
     for (const QString &name : folder.entryList(QDir::Files))
-        m_folder->remove(name);
+        m_program->folder().remove(name);
 
     answerWrongly(1);
 
@@ -491,8 +475,8 @@ void EngineTest::missingFileHoldsTestAtItsQuestion()
     QFETCH(QString, ending);
     QFETCH(int, correct);
     QFETCH(QColor, scoreColor);
-    m_folder->remove("I2z4.jpg");
-    m_folder->writePicture("I2.jpg", QSize(400, 90));
+    m_program->folder().remove("I2z4.jpg");
+    m_program->folder().writePicture("I2.jpg", QSize(400, 90));
     startTest();
 
     if (ending == "right")
@@ -527,7 +511,7 @@ void EngineTest::missingFileHoldsTestAtItsQuestion()
 
 void EngineTest::fixedTileRetriesQuestionUntilFileReturns()
 {
-    m_folder->remove("I2z4.jpg");
+    m_program->folder().remove("I2z4.jpg");
     startTest();
     answerWrongly(1);
     QCOMPARE(m_errors->take().size(), 1);
@@ -537,7 +521,7 @@ void EngineTest::fixedTileRetriesQuestionUntilFileReturns()
     QCOMPARE(F1->testState().AnsweredCount, 2);
     QCOMPARE(F1->testState().Position, 2);
 
-    m_folder->writePicture("I2z4.jpg", QSize(350, 70));
+    m_program->folder().writePicture("I2z4.jpg", QSize(350, 70));
     clickOnWindow(QPoint(416 + 200, 408 + 40));
 
     QVERIFY(m_errors->messages().isEmpty());
@@ -558,7 +542,7 @@ void EngineTest::fixedTileRetriesQuestionUntilFileReturns()
 
 void EngineTest::missingFileOfFirstQuestionStopsTestStart()
 {
-    m_folder->remove("I1.jpg");
+    m_program->folder().remove("I1.jpg");
 
     startTest();
 
@@ -593,8 +577,8 @@ void EngineTest::wholeTestByClicksOnTheWindow()
     // Questions 1..20 in order, the correct tile of question q in slot (q mod 7) + 1.
     QList<int> picks(20, 0);
     for (int pick : picks)
-        m_random.push({pick});
-    m_random.push({1 % 7});
+        m_program->random().push({pick});
+    m_program->random().push({1 % 7});
     QTest::keyClick(F1, Qt::Key_F2);
 
     int expectedCorrect = 0;
@@ -602,7 +586,7 @@ void EngineTest::wholeTestByClicksOnTheWindow()
         QCOMPARE(F1->testState().CurrentQuestion, question);
         const int slot = (question % 7) + 1;
         QCOMPARE(slotOf(F1->I1z1), slot);
-        m_random.push({(question + 1) % 7});
+        m_program->random().push({(question + 1) % 7});
         const bool answerRight = question % 3 != 0;
         const QPoint target =
             answerRight ? Slots.at(slot - 1) + QPoint(200, 40) : Slots.at(7) + QPoint(200, 40);

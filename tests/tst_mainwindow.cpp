@@ -2,7 +2,6 @@
 #include "app/Application.h"
 #include "app/Guard.h"
 #include "picture/PictureBox.h"
-#include "picture/PictureKinds.h"
 #include "support/TestSupport.h"
 #include "windows/CaptionLabel.h"
 #include "windows/Matem1.h"
@@ -26,7 +25,6 @@ class MainWindowTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -55,32 +53,17 @@ private:
     QWidget *control(const QString &name) const;
     void startTest();
 
-    std::unique_ptr<ScratchFolder> m_folder;
-    std::unique_ptr<ProgramWindows> m_windows;
-    ScriptedRandom m_random;
+    std::unique_ptr<RunningProgram> m_program;
 };
-
-void MainWindowTest::initTestCase()
-{
-    PictureKinds::registerAll();
-    QApplication::setApplicationName(QStringLiteral("Zarnivo"));
-}
 
 void MainWindowTest::init()
 {
-    m_folder = std::make_unique<ScratchFolder>();
-    m_folder->writeQuestionSet();
-    m_windows = std::make_unique<ProgramWindows>();
-    m_random = ScriptedRandom();
-    F1->setRandomSource(m_random);
-    F1->show();
-    QVERIFY(QTest::qWaitForWindowExposed(F1));
+    m_program = std::make_unique<RunningProgram>();
 }
 
 void MainWindowTest::cleanup()
 {
-    m_windows.reset();
-    m_folder.reset();
+    m_program.reset();
 }
 
 QWidget *MainWindowTest::control(const QString &name) const
@@ -253,7 +236,7 @@ void MainWindowTest::testStartSetsUpTestView()
     QCOMPARE(F1->L3->x(), 120);
     QCOMPARE(F1->G2->size(), QSize(105, 97));
     QVERIFY(!F1->N2->isEnabled());
-    QCOMPARE(m_random.reseeds(), 1);
+    QCOMPARE(m_program->random().reseeds(), 1);
     QCOMPARE(F1->testState().Position, 2);
     QVERIFY(F1->T1->isActive());
 }
@@ -301,7 +284,7 @@ void MainWindowTest::drawTakesTwentyDistinctQuestions()
     QFETCH(QList<int>, picks);
     QFETCH(QList<int>, order);
     for (int pick : picks)
-        m_random.push({pick});
+        m_program->random().push({pick});
 
     startTest();
 
@@ -329,11 +312,11 @@ void MainWindowTest::f2IsDeadDuringTest()
     QTest::keyClick(F1, Qt::Key_F2);
     QVERIFY(!F1->N2->isEnabled());
     const int question = F1->testState().CurrentQuestion;
-    const int reseeds = m_random.reseeds();
+    const int reseeds = m_program->random().reseeds();
 
     QTest::keyClick(F1, Qt::Key_F2);
 
-    QCOMPARE(m_random.reseeds(), reseeds);
+    QCOMPARE(m_program->random().reseeds(), reseeds);
     QCOMPARE(F1->testState().CurrentQuestion, question);
     QCOMPARE(F1->testState().Position, 2);
 }
@@ -360,7 +343,7 @@ void MainWindowTest::secondTestResetsCountersButNotAttempts()
     QVERIFY(!F1->M1->isVisible());
     QVERIFY(!F1->L6->isVisible());
     QCOMPARE(F1->SB1->panelText(1), QStringLiteral("  0 із 20"));
-    QCOMPARE(m_random.reseeds(), 2);
+    QCOMPARE(m_program->random().reseeds(), 2);
     // The results view's sizes are undone too.
     QCOMPARE(F1->G2->percentFont().pixelSize(), 37);
     QCOMPARE(F1->L3->captionFont().pixelSize(), 32);
@@ -418,7 +401,7 @@ void MainWindowTest::programEnds_data()
 void MainWindowTest::programEnds()
 {
     QFETCH(QString, how);
-    m_folder->writePicture("Pro_Zarnivo_Soavtor.jpg", QSize(593, 198));
+    m_program->folder().writePicture("Pro_Zarnivo_Soavtor.jpg", QSize(593, 198));
     if (how == "close with help")
         F1->N6Click();
     if (how == "close with about")

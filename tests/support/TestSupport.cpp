@@ -1,8 +1,11 @@
 #include "support/TestSupport.h"
 
 #include "app/ErrorBox.h"
+#include "picture/PictureKinds.h"
 #include "picture/QuestionFiles.h"
+#include "windows/Matem1.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -91,4 +94,14 @@ int ScriptedRandom::below(int n)
     if (value < 0 || value >= n)
         qFatal("scripted value %d is outside 0..%d", value, n - 1);
     return value;
+}
+
+RunningProgram::RunningProgram()
+{
+    PictureKinds::registerAll();
+    QApplication::setApplicationName(QStringLiteral("Zarnivo"));
+    m_folder.writeQuestionSet();
+    F1->setRandomSource(m_random);
+    F1->show();
+    QVERIFY(QTest::qWaitForWindowExposed(F1));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "JpegWriter.h"
+#include "app/Application.h"
 #include "windows/RandomSource.h"
 
 #include <QColor>
@@ -8,7 +9,6 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
-
 #include <deque>
 
 // Collects what the error box would show, for as long as it lives, instead of opening a box.
@@ -71,4 +71,20 @@ public:
 private:
     std::deque<int> m_values;
     int m_reseeds = 0;
+};
+
+// The program's three windows over a complete question set in a scratch working folder, the
+// main window shown, and the draw scripted: with nothing pushed, every pick is the first.
+class RunningProgram
+{
+public:
+    RunningProgram();
+
+    ScratchFolder &folder() { return m_folder; }
+    ScriptedRandom &random() { return m_random; }
+
+private:
+    ScratchFolder m_folder;
+    ScriptedRandom m_random;
+    ProgramWindows m_windows;
 };

@@ -107,19 +107,7 @@ qreal drawTextBlock(QPainter &painter, const QRectF &area, const QList<TextLine>
 // The thread colours of the cross-stitch border.
 const QColor StitchBlue(22, 58, 170);
 const QColor StitchBlack(24, 24, 30);
-constexpr int StitchCell = 3;
-
-// One cross stitch as the border makes it: the two diagonals over a light shadow of the thread.
-void drawStitch(QPainter &painter, QPoint corner, const QColor &colour)
-{
-    const QColor shadow = QColor::fromRgbF(0.7 + 0.3 * colour.redF(), 0.7 + 0.3 * colour.greenF(),
-                                           0.7 + 0.3 * colour.blueF());
-    painter.fillRect(QRect(corner, QSize(StitchCell, StitchCell)), shadow);
-    for (int d = 0; d < StitchCell; ++d) {
-        painter.fillRect(QRect(corner + QPoint(d, d), QSize(1, 1)), colour);
-        painter.fillRect(QRect(corner + QPoint(StitchCell - 1 - d, d), QSize(1, 1)), colour);
-    }
-}
+constexpr int StitchCell = CrossStitchSize;
 
 // A stitched rule between two blocks of text: a blue line with a black stitch at each end and
 // a small diamond in the middle, `reach` cells each side of the middle cell at `centre`.
@@ -127,7 +115,7 @@ void drawStitchedRule(QPainter &painter, QPoint centre, int reach)
 {
     const QPoint middle = centre - QPoint(StitchCell / 2, StitchCell / 2);
     auto stitch = [&](int dx, int dy, const QColor &colour) {
-        drawStitch(painter, middle + QPoint(dx, dy) * StitchCell, colour);
+        drawCrossStitch(painter, middle + QPoint(dx, dy) * StitchCell, colour);
     };
     for (int dx = 4; dx <= reach; ++dx) {
         const QColor &colour = dx == reach ? StitchBlack : StitchBlue;

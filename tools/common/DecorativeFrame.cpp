@@ -39,7 +39,7 @@ qreal edgeLength(Edge edge, QSizeF size)
 
 // --- Cross-stitch: motifs on a grid of square cells, each cell one stitch. -------------------
 
-constexpr int StitchCell = 3;
+constexpr int StitchCell = CrossStitchSize;
 constexpr int StitchMargin = 3;
 constexpr int MotifCells = 7;
 // Outer line, a free row, the motifs, a free row, the inner line.
@@ -81,17 +81,9 @@ StitchGrid stitchGrid(const QRect &bounds)
     return {origin, QSize(columns, rows)};
 }
 
-// One cross stitch: the two diagonals in the thread's colour over a light shadow of it.
 void drawStitch(QPainter &painter, const StitchGrid &grid, QPoint cell, const QColor &colour)
 {
-    const QPoint corner = grid.origin + cell * StitchCell;
-    const QColor shadow = QColor::fromRgbF(0.7 + 0.3 * colour.redF(), 0.7 + 0.3 * colour.greenF(),
-                                           0.7 + 0.3 * colour.blueF());
-    painter.fillRect(QRect(corner, QSize(StitchCell, StitchCell)), shadow);
-    for (int d = 0; d < StitchCell; ++d) {
-        painter.fillRect(QRect(corner + QPoint(d, d), QSize(1, 1)), colour);
-        painter.fillRect(QRect(corner + QPoint(StitchCell - 1 - d, d), QSize(1, 1)), colour);
-    }
+    drawCrossStitch(painter, grid.origin + cell * StitchCell, colour);
 }
 
 // Stitches cell (along, depth) of an edge.
@@ -308,6 +300,18 @@ void drawScallopedBorder(QPainter &painter, const QRect &bounds, const ScallopSt
 }
 
 } // namespace
+
+// The two diagonals in the thread's colour over a light shadow of it.
+void drawCrossStitch(QPainter &painter, QPoint corner, const QColor &colour)
+{
+    const QColor shadow = QColor::fromRgbF(0.7 + 0.3 * colour.redF(), 0.7 + 0.3 * colour.greenF(),
+                                           0.7 + 0.3 * colour.blueF());
+    painter.fillRect(QRect(corner, QSize(StitchCell, StitchCell)), shadow);
+    for (int d = 0; d < StitchCell; ++d) {
+        painter.fillRect(QRect(corner + QPoint(d, d), QSize(1, 1)), colour);
+        painter.fillRect(QRect(corner + QPoint(StitchCell - 1 - d, d), QSize(1, 1)), colour);
+    }
+}
 
 void drawFrame(QPainter &painter, const QRect &bounds, FrameStyle style)
 {
