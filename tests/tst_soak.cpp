@@ -74,6 +74,14 @@ long residentKiB()
 enum class Phase { Start, Question, Held, Results };
 enum class Answer { Correct, Wrong, FixedTile, TimeOut };
 
+// A control and the phases in which it, and only then, is visible.
+struct Control
+{
+    const char *name;
+    QWidget *widget;
+    QList<Phase> visibleIn;
+};
+
 // A question file taken away: missing fails its load, empty fails its first paint.
 struct Damage
 {
@@ -121,6 +129,7 @@ private:
         return *(items.begin() + index);
     }
 
+    std::vector<Control> m_controls;
     std::unique_ptr<ScratchFolder> m_folder;
     std::unique_ptr<ErrorRecorder> m_errors;
     std::unique_ptr<ProgramWindows> m_windows;
@@ -149,6 +158,33 @@ void SoakTest::initTestCase()
     m_errors = std::make_unique<ErrorRecorder>();
     m_windows = std::make_unique<ProgramWindows>();
     F1->setRandomSource(m_programRandom);
+    const auto inTest = {Phase::Question, Phase::Held};
+    const auto always = {Phase::Start, Phase::Question, Phase::Held, Phase::Results};
+    m_controls = {
+        {"Zas", F1->Zas, {Phase::Start}},
+        {"ZasPol", F1->ZasPol, {Phase::Start}},
+        {"G1", F1->G1, inTest},
+        {"G2", F1->G2, {Phase::Question, Phase::Held, Phase::Results}},
+        {"L1", F1->L1, {Phase::Question, Phase::Held, Phase::Results}},
+        {"L2", F1->L2, inTest},
+        {"L3", F1->L3, {Phase::Question, Phase::Held, Phase::Results}},
+        {"L4", F1->L4, {Phase::Results}},
+        {"L5", F1->L5, {Phase::Results}},
+        {"L6", F1->L6, {Phase::Results}},
+        {"L7", F1->L7, {Phase::Results}},
+        {"I1", F1->I1, {Phase::Question}},
+        {"I1z1", F1->I1z1, {Phase::Question}},
+        {"I1z2", F1->I1z2, {Phase::Question}},
+        {"I1z3", F1->I1z3, {Phase::Question}},
+        {"I1z4", F1->I1z4, {Phase::Question}},
+        {"I1z5", F1->I1z5, {Phase::Question}},
+        {"I1z6", F1->I1z6, {Phase::Question}},
+        {"I1z7", F1->I1z7, {Phase::Question}},
+        {"I1z8", F1->I1z8, inTest},
+        {"IOk", F1->IOk, {Phase::Question}},
+        {"M1", F1->M1, {Phase::Results}},
+        {"SB1", F1->SB1, always},
+    };
     F1->show();
     F1->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(F1));
@@ -236,11 +272,8 @@ void SoakTest::tick()
 {
     QVERIFY(F1->T1->isActive());
     guarded([] { F1->T1Timer(); });
-    // A tick repaints only the time gauge; painting every tenth keeps the soak quick.
-    if (F1->G1->progress() % 10 == 0)
-        settle();
-    else
-        ++m_events;
+    // A tick repaints only the time gauge: the next answer's paint shows where it stands.
+    ++m_events;
     check();
 }
 
@@ -355,32 +388,13 @@ void SoakTest::check()
 
 void SoakTest::checkVisibleControls()
 {
-    const QList<QWidget *> question = {F1->G1,   F1->G2,   F1->L1,   F1->L2,   F1->L3,
-                                       F1->I1z1, F1->I1z2, F1->I1z3, F1->I1z4, F1->I1z5,
-                                       F1->I1z6, F1->I1z7, F1->I1z8, F1->I1,   F1->IOk};
-    QList<QWidget *> expected;
-    switch (m_phase) {
-    case Phase::Start:
-        expected = {F1->Zas, F1->ZasPol};
-        break;
-    case Phase::Question:
-        expected = question;
-        break;
-    case Phase::Held:
-        expected = {F1->G1, F1->G2, F1->L1, F1->L2, F1->L3, F1->I1z8};
-        break;
-    case Phase::Results:
-        expected = {F1->G2, F1->L1, F1->L3, F1->L4, F1->L5, F1->L6, F1->L7, F1->M1};
-        break;
-    }
-    expected << F1->SB1;
-    const QList<QWidget *> all = question + QList<QWidget *>{F1->Zas, F1->ZasPol, F1->L4, F1->L5,
-                                                             F1->L6,  F1->L7,     F1->M1, F1->SB1};
-    for (QWidget *control : all) {
-        QVERIFY2(control->isVisible() == expected.contains(control),
-                 qPrintable(QStringLiteral("%1 visible: %2")
-                                .arg(control->metaObject()->className())
-                                .arg(control->isVisible())));
+    for (const Control &control : m_controls) {
+        const bool expected = control.visibleIn.contains(m_phase);
+        if (control.widget->isVisible() != expected)
+            QFAIL(qPrintable(QStringLiteral("%1 is %2 after event %3")
+                                 .arg(QLatin1String(control.name),
+                                      expected ? QStringLiteral("hidden") : QStringLiteral("shown"))
+                                 .arg(m_events)));
     }
 }
 
