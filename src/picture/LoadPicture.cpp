@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <fcntl.h>
+#include <limits>
 #include <new>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -55,10 +56,21 @@ std::uint64_t regularFileSize(const OpenFile &file, const QString &fileName)
     return std::uint64_t(status.st_size);
 }
 
+// More than the machine's memory cannot be had. Asked for anyway, a kernel that overcommits
+// grants it, and reading the file into it exhausts memory instead of failing here.
+std::uint64_t physicalMemory()
+{
+    const long pages = ::sysconf(_SC_PHYS_PAGES);
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || pageSize <= 0)
+        return std::numeric_limits<std::uint64_t>::max();
+    return std::uint64_t(pages) * std::uint64_t(pageSize);
+}
+
 JpegPicture::Bytes reserve(std::uint64_t size)
 {
     try {
-        if (size <= JpegPicture::Bytes().max_size())
+        if (size <= JpegPicture::Bytes().max_size() && size <= physicalMemory())
             return JpegPicture::Bytes(std::size_t(size));
     } catch (const std::bad_alloc &) {
     }
