@@ -8,11 +8,7 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    FirstPaintWatch watch([] {
-        ChildReport::firstPaint();
-        ChildReport::peakRss();
-        QCoreApplication::quit();
-    });
+    FirstPaintWatch watch(ChildReport::firstPaintThenQuit);
     application.installEventFilter(&watch);
     QWidget window;
     window.show();

@@ -84,13 +84,13 @@ QImage photograph(QSize size, unsigned seed)
     const ValueNoise texture(size, 5, random);
     // A cheap generator: the sensor noise needs three draws a pixel.
     std::minstd_rand sensorRandom(seed);
-    const auto sensor = [&] { return float(sensorRandom() % 13) - 6.0f; };
+    const auto sensor = [&] { return float(sensorRandom() % 11) - 5.0f; };
 
     QImage image(size, QImage::Format_RGB888);
     for (int y = 0; y < size.height(); ++y) {
         uchar *pixel = image.scanLine(y);
         for (int x = 0; x < size.width(); ++x, pixel += 3) {
-            const float light = 128.0f + 90.0f * fields.at(x, y) + 55.0f * texture.at(x, y);
+            const float light = 128.0f + 90.0f * fields.at(x, y) + 45.0f * texture.at(x, y);
             const float tint = 40.0f * hue.at(x, y);
             pixel[0] = clampToByte(light + tint + sensor());
             pixel[1] = clampToByte(light + sensor());

@@ -2,6 +2,7 @@
 
 #include "MonotonicClock.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -40,6 +41,13 @@ void failure(const QString &message)
 {
     std::printf("failure=%s\n", qPrintable(message));
     std::fflush(stdout);
+}
+
+void firstPaintThenQuit()
+{
+    firstPaint();
+    peakRss();
+    QCoreApplication::quit();
 }
 
 } // namespace ChildReport

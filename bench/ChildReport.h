@@ -12,4 +12,7 @@ void peakRss();
 // A failure that makes the run worthless; the harness refuses the run.
 void failure(const QString &message);
 
+// The end of a start-up run: reports the first paint and the peak memory, then quits.
+void firstPaintThenQuit();
+
 } // namespace ChildReport

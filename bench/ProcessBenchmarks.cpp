@@ -39,29 +39,34 @@ double peakRssMb(const std::string &program, const std::string &folder)
     return double(run.peakRssKb) / 1024;
 }
 
-// The two programs take turns, so a change in the machine's load falls on both alike.
+// The programs take turns, so a change in the machine's load falls on all alike.
 void startup(benchmark::State &state)
 {
     const std::string bare = besideThisProgram("zarnivo_bare_window");
+    const std::string text = besideThisProgram("zarnivo_bare_text_window");
     const std::string program = besideThisProgram("zarnivo_startup_probe");
     // Start-up reads no file; an empty folder shows that it does not need one.
     const QTemporaryDir empty;
     const std::string folder = empty.path().toStdString();
     std::vector<double> bareMs;
+    std::vector<double> textMs;
     std::vector<double> programMs;
     for (auto _ : state) {
         for (int round = 0; round < WarmUpRounds; ++round) {
-            firstPaintMs(bare, folder);
-            firstPaintMs(program, folder);
+            for (const std::string &each : {bare, text, program})
+                firstPaintMs(each, folder);
         }
         for (int round = 0; round < StartupRounds; ++round) {
             bareMs.push_back(firstPaintMs(bare, folder));
+            textMs.push_back(firstPaintMs(text, folder));
             programMs.push_back(firstPaintMs(program, folder));
         }
     }
     state.counters["program_ms"] = median(programMs);
     state.counters["bare_ms"] = median(bareMs);
+    state.counters["text_ms"] = median(textMs);
     state.counters["ratio"] = median(programMs) / median(bareMs);
+    state.counters["text_ratio"] = median(programMs) / median(textMs);
 }
 
 void memory(benchmark::State &state)

@@ -43,6 +43,14 @@ void ProgramUnderBench::nextQuestion()
     settle();
 }
 
+void ProgramUnderBench::tick(int ticks)
+{
+    for (int tick = 0; tick < ticks; ++tick) {
+        guarded([] { F1->T1Timer(); });
+        settle();
+    }
+}
+
 void ProgramUnderBench::finishTest()
 {
     while (!F1->N2->isEnabled() && m_failures.isEmpty()) {

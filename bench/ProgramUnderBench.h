@@ -27,6 +27,8 @@ public:
     // One question transition as an answer ends it: DizClick, then the paint that shows the
     // next question, which decodes its pictures.
     void nextQuestion();
+    // `ticks` ticks of the answer timer, each painted, as a question stays on screen.
+    void tick(int ticks);
     // Answers right until the results are on screen.
     void finishTest();
 

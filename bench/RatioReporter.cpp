@@ -17,10 +17,11 @@ bool isSummaryRun(const benchmark::BenchmarkReporter::Run &run)
     return run.repetitions <= 1;
 }
 
-std::string formatted(const char *format, double a, double b, double c, double d)
+template <typename... Figures>
+std::string formatted(const char *format, Figures... figures)
 {
     char line[256];
-    std::snprintf(line, sizeof line, format, a, b, c, d);
+    std::snprintf(line, sizeof line, format, figures...);
     return line;
 }
 
@@ -64,8 +65,9 @@ std::string RatioReporter::summary() const
 
 std::string RatioReporter::record() const
 {
-    return formatted("progressive_ratio=%.2f time_gauge_us=%.1f score_gauge_us=%.1f "
-                     "tick_widgets_painted=%.1f",
-                     counter("transition/progressive", "ratio"), seconds("gauge/time") * 1e6,
-                     seconds("gauge/score") * 1e6, counter("tick/idle", "widgets_painted"));
+    return formatted("progressive_ratio=%.2f startup_vs_text_ratio=%.2f time_gauge_us=%.1f "
+                     "score_gauge_us=%.1f tick_widgets_painted=%.1f",
+                     counter("transition/progressive", "ratio"), counter("startup", "text_ratio"),
+                     seconds("gauge/time") * 1e6, seconds("gauge/score") * 1e6,
+                     counter("tick/idle", "widgets_painted"));
 }

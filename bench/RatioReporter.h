@@ -9,6 +9,11 @@
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
+    // Tabular, without colour: the report is read as often from a log as from a terminal.
+    RatioReporter()
+        : ConsoleReporter(OO_Tabular)
+    {}
+
     void ReportRuns(const std::vector<Run> &runs) override;
 
     // Real time of one iteration, in seconds; NaN when the benchmark did not run.

@@ -11,13 +11,8 @@ namespace {
 void watchFirstPaint()
 {
     QCoreApplication *application = QCoreApplication::instance();
-    application->installEventFilter(new FirstPaintWatch(
-        [] {
-            ChildReport::firstPaint();
-            ChildReport::peakRss();
-            QCoreApplication::quit();
-        },
-        application));
+    application->installEventFilter(
+        new FirstPaintWatch(ChildReport::firstPaintThenQuit, application));
 }
 
 } // namespace

@@ -45,6 +45,10 @@ void againstFloor(benchmark::State &state, const Side &measured, const Side &flo
     state.counters["ratio"] = median(measuredSeconds) / median(floorSeconds);
 }
 
+// A pupil answers a few seconds into a question, so the time gauge has moved on and the
+// transition repaints it in full, as it does in use.
+constexpr int TicksBeforeAnswer = 10;
+
 // The next question of a test in the question set of `pictures`; a new test is started first
 // when none has a question left.
 Side transition(ProgramUnderBench &program, Pictures pictures)
@@ -54,6 +58,7 @@ Side transition(ProgramUnderBench &program, Pictures pictures)
                 QDir::setCurrent(folder);
                 if (!program.questionAhead())
                     program.startTest();
+                program.tick(TicksBeforeAnswer);
             },
             [&program] { program.nextQuestion(); }};
 }
@@ -77,36 +82,39 @@ void reportFailures(benchmark::State &state, ProgramUnderBench &program)
 }
 
 // Fixtures are made at the first run, outside the timing; a photograph set takes seconds.
-void addPair(const char *name, ProgramUnderBench &program, std::function<Side()> measured,
-             std::function<Side()> floor, benchmark::TimeUnit unit)
+benchmark::internal::Benchmark *addPair(const char *name, ProgramUnderBench &program,
+                                        std::function<Side()> measured, std::function<Side()> floor)
 {
-    benchmark::RegisterBenchmark(name,
-                                 [&program, measured, floor](benchmark::State &state) {
-                                     againstFloor(state, measured(), floor());
-                                     reportFailures(state, program);
-                                 })
+    return benchmark::RegisterBenchmark(name,
+                                        [&program, measured, floor](benchmark::State &state) {
+                                            againstFloor(state, measured(), floor());
+                                            reportFailures(state, program);
+                                        })
         ->UseManualTime()
-        ->Unit(unit);
+        ->Unit(benchmark::kMicrosecond);
 }
 
 } // namespace
 
 void registerTransitionBenchmarks(ProgramUnderBench &program)
 {
-    using benchmark::kMicrosecond;
     addPair(
         "transition/design", program,
         [&program] { return transition(program, Pictures::DesignSize); },
-        [] { return fullDecode(Pictures::DesignSize); }, kMicrosecond);
+        [] { return fullDecode(Pictures::DesignSize); })
+        ->MinTime(3);
     // Decoding only the rows and columns a control shows is what keeps this near the above.
     addPair(
         "transition/photo", program,
         [&program] { return transition(program, Pictures::BaselinePhotographs); },
-        [&program] { return transition(program, Pictures::DesignSize); }, kMicrosecond);
+        [&program] { return transition(program, Pictures::DesignSize); })
+        ->MinTime(3);
     // A progressive file needs all its scans before its first row: only the output side can be
     // saved, so this is for the record.
     addPair(
         "transition/progressive", program,
         [&program] { return transition(program, Pictures::ProgressivePhotographs); },
-        [] { return fullDecode(Pictures::ProgressivePhotographs); }, benchmark::kMillisecond);
+        [] { return fullDecode(Pictures::ProgressivePhotographs); })
+        ->Iterations(4)
+        ->Unit(benchmark::kMillisecond);
 }
