@@ -197,12 +197,12 @@ void SoakTest::thousandTestsKeepEveryInvariant()
     for (int test = 1; test <= Tests; ++test) {
         pressF2();
         while (m_phase != Phase::Results && !QTest::currentTestFailed()) {
+            if (chance(3))
+                pressF2(); // must do nothing while a test runs, held up or not
             if (m_phase == Phase::Held) {
                 retryWithFixedTile();
                 continue;
             }
-            if (chance(3))
-                pressF2(); // must do nothing while a test runs
             maybeDamageLaterQuestion();
             answer(pick({Answer::Correct, Answer::Correct, Answer::Correct, Answer::Wrong,
                          Answer::Wrong, Answer::FixedTile, Answer::TimeOut, Answer::TimeOut}));
