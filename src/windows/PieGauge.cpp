@@ -41,13 +41,6 @@ public:
         return dx * dx + dy * dy <= 1.0;
     }
 
-    // A covered pixel next to an uncovered one: a one-pixel outline on the disc's rim.
-    bool onOutline(QPoint pixel) const
-    {
-        return covers(pixel) && !(covers(pixel + QPoint(1, 0)) && covers(pixel - QPoint(1, 0)) &&
-                                  covers(pixel + QPoint(0, 1)) && covers(pixel - QPoint(0, 1)));
-    }
-
     // Where the ray from the centre in `direction` leaves the ellipse.
     QPointF rim(QPointF direction) const
     {
@@ -92,23 +85,61 @@ private:
     bool m_whole;
 };
 
+// The columns of row `y` that the ellipse covers, as [first, last]; empty when first > last.
+// The covered pixels of a row are one run, widening towards the centre, so two binary searches
+// find its ends with the same test that decides every other pixel.
+struct Run
+{
+    int first = 0;
+    int last = -1;
+
+    bool contains(int x) const { return x >= first && x <= last; }
+};
+
+Run coveredRun(const PixelEllipse &ellipse, int y, int width)
+{
+    const int middle = int(ellipse.centre().x());
+    if (!ellipse.covers(QPoint(middle, y)))
+        return {};
+    const auto covered = [&](int x) { return ellipse.covers(QPoint(x, y)); };
+    int low = 0;
+    int high = middle;
+    while (low < high) {
+        const int mid = (low + high) / 2;
+        covered(mid) ? high = mid : low = mid + 1;
+    }
+    Run run{low, middle};
+    low = middle;
+    high = width - 1;
+    while (low < high) {
+        const int mid = (low + high + 1) / 2;
+        covered(mid) ? low = mid : high = mid - 1;
+    }
+    run.last = low;
+    return run;
+}
+
+// A pixel of the disc is on its one-pixel outline when a neighbour across an edge is outside.
 void fillDisc(QImage &image, const PixelEllipse &ellipse, const PieLook &look, const Sweep *wedge)
 {
     const QRgb background = look.background.rgb();
     const QRgb fore = look.fore.rgb();
     const QRgb back = look.back.rgb();
+    const int width = image.width();
+    Run above;
+    Run row = coveredRun(ellipse, 0, width);
     for (int y = 0; y < image.height(); ++y) {
+        const Run below = y + 1 < image.height() ? coveredRun(ellipse, y + 1, width) : Run{};
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const QPoint pixel(x, y);
-            if (!ellipse.covers(pixel))
-                line[x] = background;
-            else if (ellipse.onOutline(pixel) ||
-                     (wedge && wedge->contains(pixel - ellipse.centre())))
-                line[x] = fore;
-            else
-                line[x] = back;
+        std::fill(line, line + width, background);
+        for (int x = row.first; x <= row.last; ++x) {
+            const bool outline =
+                x == row.first || x == row.last || !above.contains(x) || !below.contains(x);
+            line[x] = outline || (wedge && wedge->contains(QPoint(x, y) - ellipse.centre())) ? fore
+                                                                                             : back;
         }
+        above = row;
+        row = below;
     }
 }
 
