@@ -91,24 +91,32 @@ std::string readAll(int fd, pid_t child, const std::string &program)
     }
 }
 
-ChildRun parseReport(const std::string &output, const std::string &program)
+// The report's own lines, and what else the child wrote (Qt's warnings, say), kept for an error.
+struct Report
 {
     ChildRun run;
+    std::string failure;
+    std::string otherLines;
+};
+
+Report parseReport(const std::string &output)
+{
+    Report report;
     std::istringstream lines(output);
     for (std::string line; std::getline(lines, line);) {
         const auto equals = line.find('=');
-        if (equals == std::string::npos)
-            continue;
-        const std::string key = line.substr(0, equals);
-        const std::string value = line.substr(equals + 1);
+        const std::string key = equals == std::string::npos ? "" : line.substr(0, equals);
+        const std::string value = equals == std::string::npos ? "" : line.substr(equals + 1);
         if (key == "failure")
-            fail(program, "reported " + value);
+            report.failure = value;
         else if (key == "first_paint_ns")
-            run.firstPaintNs = std::stoll(value);
+            report.run.firstPaintNs = std::stoll(value);
         else if (key == "peak_rss_kb")
-            run.peakRssKb = std::stoll(value);
+            report.run.peakRssKb = std::stoll(value);
+        else
+            report.otherLines += "\n  " + line;
     }
-    return run;
+    return report;
 }
 
 } // namespace
@@ -118,6 +126,7 @@ ChildRun runChild(const std::string &program, const std::string &workingDirector
     Pipe output;
     SpawnActions actions;
     posix_spawn_file_actions_adddup2(actions.get(), output.writeEnd(), STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(actions.get(), output.writeEnd(), STDERR_FILENO);
     posix_spawn_file_actions_addchdir_np(actions.get(), workingDirectory.c_str());
 
     std::string path = program;
@@ -134,10 +143,12 @@ ChildRun runChild(const std::string &program, const std::string &workingDirector
     int status = 0;
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
-    ChildRun run = parseReport(report, program);
+    Report parsed = parseReport(report);
+    if (!parsed.failure.empty())
+        fail(program, "reported " + parsed.failure + parsed.otherLines);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        fail(program, "ended with status " + std::to_string(status));
-    if (run.firstPaintNs >= 0)
-        run.firstPaintNs -= started;
-    return run;
+        fail(program, "ended with status " + std::to_string(status) + parsed.otherLines);
+    if (parsed.run.firstPaintNs >= 0)
+        parsed.run.firstPaintNs -= started;
+    return parsed.run;
 }

@@ -13,6 +13,7 @@ struct ChildRun
 };
 
 // Starts `program` in `workingDirectory` with this process's environment, waits for it to end
-// and reads its report. Throws std::runtime_error when it cannot start, reports a failure, ends
-// with a status other than 0, or runs for over a minute.
+// and reads its report from its stdout and stderr. Throws std::runtime_error, with what else the
+// child wrote, when it cannot start, reports a failure, ends with a status other than 0, or
+// runs for over a minute.
 ChildRun runChild(const std::string &program, const std::string &workingDirectory);

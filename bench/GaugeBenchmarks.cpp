@@ -71,7 +71,7 @@ void scoreGauge(benchmark::State &state, ProgramUnderBench &program)
     repaintGauge(state, *program.window().G2, QSize(417, 297), 55, 60);
 }
 
-// Paints per tick: the time gauge alone is all that a tick changes.
+// Widgets painted per tick: the time gauge, and the caption that overlaps its last row.
 void idleTick(benchmark::State &state, ProgramUnderBench &program)
 {
     showQuestion(program);
