@@ -35,7 +35,7 @@ QByteArray jpeg(int width, int height, JpegOptions options = {})
     return encodeJpeg(pattern(width, height), options);
 }
 
-// Offset of the first marker segment of `marker` before the entropy data, or -1.
+// Offset of the first marker segment, before the entropy data, whose marker is wanted; or -1.
 qsizetype segmentOffset(const QByteArray &bytes, std::function<bool(quint8)> isWanted)
 {
     qsizetype at = 2; // after SOI
