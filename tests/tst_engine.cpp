@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -404,6 +405,12 @@ void EngineTest::gradeFollowsScore()
     QCOMPARE(F1->L7->fontColor(), color);
     QCOMPARE(F1->L7->pos(), QPoint(wordLeft, 272));
     QCOMPARE(F1->L6->pos(), QPoint(592, 168));
+    // Each label has grown to the right to fit its new caption.
+    for (CaptionLabel *label : {F1->L6, F1->L7, F1->L3}) {
+        const QFontMetrics metrics(label->captionFont());
+        QCOMPARE(label->size(),
+                 QSize(metrics.horizontalAdvance(label->caption()), metrics.height()));
+    }
 }
 
 void EngineTest::resultsViewReplacesTestView()
