@@ -19,7 +19,7 @@ void watchFirstPaint()
 
 Q_COREAPP_STARTUP_FUNCTION(watchFirstPaint)
 
-int main(int argc, char *argv[])
+int main(int, char *argv[])
 {
-    return runZarnivo(argc, argv);
+    return runZarnivo(argv);
 }

@@ -31,7 +31,3 @@ private:
 // The program: start-up, the event loop and shutdown, given main's arguments, of which only the
 // program's name is used. Returns the exit status.
 int runZarnivo(char *argv[]);
-inline int runZarnivo(int &, char *argv[])
-{
-    return runZarnivo(argv);
-}
