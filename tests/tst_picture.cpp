@@ -513,7 +513,7 @@ void PictureTest::decodesColours()
     JpegPicture picture = pictureOf(filled({40, 24}, colour), options);
     const QImage &image = picture.decoded(QSize(1000, 1000));
     QCOMPARE(image.size(), QSize(40, 24));
-    QCOMPARE(image.format(), QImage::Format_RGB888);
+    QCOMPARE(image.format(), QImage::Format_RGB32);
     for (const QPoint point : {QPoint(0, 0), QPoint(20, 12), QPoint(39, 23)}) {
         const QColor actual = image.pixelColor(point);
         QVERIFY2(near(actual, shown, 3), qPrintable(actual.name()));

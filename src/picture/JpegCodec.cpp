@@ -107,6 +107,15 @@ void open(Session *session, const std::uint8_t *data, std::size_t size)
     jpeg_mem_src(codec, data, static_cast<unsigned long>(size));
 }
 
+// QImage::Format_RGB32 is one 0xffRRGGBB word a pixel, whose bytes lie in the machine's order.
+constexpr J_COLOR_SPACE NativeLayout =
+    Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+
+bool hasInks(const jpeg_decompress_struct *codec)
+{
+    return codec->jpeg_color_space == JCS_CMYK || codec->jpeg_color_space == JCS_YCCK;
+}
+
 void chooseOutput(jpeg_decompress_struct *codec)
 {
     codec->scale_num = 1;
@@ -114,8 +123,8 @@ void chooseOutput(jpeg_decompress_struct *codec)
     codec->dct_method = JDCT_ISLOW;
     codec->do_fancy_upsampling = TRUE;
     codec->do_block_smoothing = TRUE;
-    const bool inks = codec->jpeg_color_space == JCS_CMYK || codec->jpeg_color_space == JCS_YCCK;
-    codec->out_color_space = inks ? JCS_CMYK : JCS_RGB;
+    // The codec writes the screen's own pixel layout, so a paint blits without converting.
+    codec->out_color_space = hasInks(codec) ? JCS_CMYK : NativeLayout;
 }
 
 // Column 0 is always iMCU-aligned, so the kept columns start the cropped rows. One iMCU column
@@ -130,16 +139,40 @@ void cropTo(jpeg_decompress_struct *codec, int width)
     jpeg_crop_scanline(codec, &xoffset, &cropWidth);
 }
 
-void storeRow(const JSAMPLE *in, int components, std::uint8_t *out, int width)
+void storeRow(const JSAMPLE *in, bool inks, std::uint8_t *out, int width)
 {
-    if (components == 3) {
-        std::memcpy(out, in, std::size_t(width) * 3);
+    if (!inks) {
+        std::memcpy(out, in, std::size_t(width) * sizeof(QRgb));
         return;
     }
     // Photo tools write CMYK inverted, as Adobe's files are: each value is already 255 - ink.
-    for (int x = 0; x < width; ++x, in += 4, out += 3) {
-        for (int c = 0; c < 3; ++c)
-            out[c] = std::uint8_t((in[c] * in[3] + 127) / 255);
+    auto *pixel = reinterpret_cast<QRgb *>(out);
+    for (int x = 0; x < width; ++x, in += 4) {
+        const auto shade = [&](int c) { return (in[c] * in[3] + 127) / 255; };
+        pixel[x] = qRgb(shade(0), shade(1), shade(2));
+    }
+}
+
+// Rows as wide as the image go straight into its scanlines, with no copy between.
+void readRowsInPlace(jpeg_decompress_struct *codec, RowTarget *target, int rows)
+{
+    while (target->rows < rows) {
+        JSAMPROW row = target->bits + target->rows * target->stride;
+        if (jpeg_read_scanlines(codec, &row, 1) != 1)
+            return;
+        ++target->rows;
+    }
+}
+
+// Cropped rows are wider than the image and ink rows need converting, so they pass a buffer.
+void readRowsThroughBuffer(jpeg_decompress_struct *codec, RowTarget *target, int rows)
+{
+    JSAMPARRAY row = codec->mem->alloc_sarray(reinterpret_cast<j_common_ptr>(codec), JPOOL_IMAGE,
+                                              codec->output_width * codec->output_components, 1);
+    const bool inks = hasInks(codec);
+    while (target->rows < rows && jpeg_read_scanlines(codec, row, 1) == 1) {
+        storeRow(row[0], inks, target->bits + target->rows * target->stride, target->width);
+        ++target->rows;
     }
 }
 
@@ -171,15 +204,12 @@ int decodeInto(Session *session, const std::uint8_t *data, std::size_t size, Row
     // A file of several scans is read whole here, so it is never shown coarse.
     jpeg_start_decompress(codec);
     cropTo(codec, target->width);
-    JSAMPARRAY row = codec->mem->alloc_sarray(reinterpret_cast<j_common_ptr>(codec), JPOOL_IMAGE,
-                                              codec->output_width * codec->output_components, 1);
     // Rows below the kept ones are never read: the decompressor is destroyed without finishing.
     const int rows = std::min(target->height, int(codec->output_height));
-    while (target->rows < rows && jpeg_read_scanlines(codec, row, 1) == 1) {
-        storeRow(row[0], codec->output_components, target->bits + target->rows * target->stride,
-                 target->width);
-        ++target->rows;
-    }
+    if (!hasInks(codec) && int(codec->output_width) == target->width)
+        readRowsInPlace(codec, target, rows);
+    else
+        readRowsThroughBuffer(codec, target, rows);
     return 0;
 }
 
@@ -189,9 +219,9 @@ QImage allocate(QSize size)
         return {};
     // Checked before allocating, so no product of a forged header can wrap around.
     constexpr qint64 limit = std::numeric_limits<int>::max();
-    if (qint64(size.width()) * size.height() * 3 > limit)
+    if (qint64(size.width()) * size.height() * qint64(sizeof(QRgb)) > limit)
         fail(ImageTooLarge);
-    QImage image(size, QImage::Format_RGB888);
+    QImage image(size, QImage::Format_RGB32);
     if (image.isNull())
         fail(ImageTooLarge);
     return image;
