@@ -1,5 +1,7 @@
 #pragma once
 
+#include "picture/UninitialisedAllocator.h"
+
 #include <QImage>
 #include <QSize>
 #include <cstdint>
@@ -12,7 +14,8 @@
 class JpegPicture
 {
 public:
-    using Bytes = std::vector<std::uint8_t>;
+    // Left unset when sized: the file is read over them at once.
+    using Bytes = std::vector<std::uint8_t, UninitialisedAllocator<std::uint8_t>>;
 
     // Reads the header of non-empty data; raises "JPEG error #%d" when it is not a usable JPEG.
     // Empty data is accepted unparsed, with size 0 x 0.
