@@ -87,8 +87,11 @@ private:
 
     void writeFile(const std::uint8_t *data, std::size_t size)
     {
+        // A new file each time: truncating one that holds data makes ext4 write it out first,
+        // which on a busy disk stalls for seconds and passes for a slow input.
+        QFile::remove(fileName());
         QFile file(fileName());
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
             file.write(reinterpret_cast<const char *>(data), qint64(size)) != qint64(size))
             fail("cannot write the input file");
     }
