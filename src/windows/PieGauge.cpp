@@ -56,38 +56,7 @@ private:
     double m_ry;
 };
 
-// The part of the plane swept clockwise around the centre from one direction to another.
-class Sweep
-{
-public:
-    Sweep(QPointF from, QPointF to, bool whole)
-        : m_from(from)
-        , m_to(to)
-        , m_whole(whole)
-    {}
-
-    bool contains(QPointF offset) const
-    {
-        if (m_whole || offset.isNull())
-            return true;
-        const double turn = cross(m_from, m_to);
-        if (turn == 0 && QPointF::dotProduct(m_from, m_to) > 0)
-            return false; // both radii point the same way: nothing is swept, only the radius shows
-        if (turn >= 0)
-            return cross(m_from, offset) >= 0 && cross(offset, m_to) >= 0;
-        // More than half a turn: everything but the open sweep from `to` back to `from`.
-        return !(cross(m_to, offset) > 0 && cross(offset, m_from) > 0);
-    }
-
-private:
-    QPointF m_from;
-    QPointF m_to;
-    bool m_whole;
-};
-
-// The columns of row `y` that the ellipse covers, as [first, last]; empty when first > last.
-// The covered pixels of a row are one run, widening towards the centre, so two binary searches
-// find its ends with the same test that decides every other pixel.
+// The columns of a row from first to last; empty when first > last.
 struct Run
 {
     int first = 0;
@@ -96,48 +65,127 @@ struct Run
     bool contains(int x) const { return x >= first && x <= last; }
 };
 
+// The columns of `run` where `holds` is true, for a test that changes at most once along a row:
+// a prefix or a suffix of it, found by a binary search with the test itself.
+template <typename Test>
+Run where(Run run, Test holds)
+{
+    if (run.first > run.last)
+        return run;
+    const bool atFirst = holds(run.first);
+    if (atFirst == holds(run.last))
+        return atFirst ? run : Run{};
+    int low = run.first;
+    int high = run.last;
+    while (high - low > 1) {
+        const int mid = low + (high - low) / 2;
+        (holds(mid) == atFirst ? low : high) = mid;
+    }
+    return atFirst ? Run{run.first, low} : Run{high, run.last};
+}
+
+// The columns of one row that a sweep covers: at most two runs.
+struct Spans
+{
+    Run left;
+    Run right;
+};
+
+// The part of the plane swept clockwise around the centre from one direction to another.
+// Each side of the sweep is a half-plane, whose edge a row crosses at most once, so a row's
+// covered columns are found at their ends with the same test that decides every pixel.
+class Sweep
+{
+public:
+    Sweep(QPointF centre, QPointF from, QPointF to, bool whole)
+        : m_centre(centre)
+        , m_from(from)
+        , m_to(to)
+        , m_whole(whole)
+    {}
+
+    Spans row(int y, Run run) const
+    {
+        if (m_whole)
+            return {run, {}};
+        const double dy = y - m_centre.y();
+        const auto offset = [&](int x) { return QPointF(x - m_centre.x(), dy); };
+        const double turn = cross(m_from, m_to);
+        if (turn == 0 && QPointF::dotProduct(m_from, m_to) > 0)
+            return {centreOnly(y, run), {}}; // both radii point the same way: only the radius shows
+        if (turn >= 0) {
+            const Run after = where(run, [&](int x) { return cross(m_from, offset(x)) >= 0; });
+            return {where(after, [&](int x) { return cross(offset(x), m_to) >= 0; }), {}};
+        }
+        // More than half a turn: everything but the open sweep from `to` back to `from`.
+        const Run after = where(run, [&](int x) { return cross(m_to, offset(x)) > 0; });
+        const Run open = where(after, [&](int x) { return cross(offset(x), m_from) > 0; });
+        if (open.first > open.last)
+            return {run, {}};
+        return {{run.first, open.first - 1}, {open.last + 1, run.last}};
+    }
+
+private:
+    // The centre itself belongs to every sweep, when it is a pixel of this row.
+    Run centreOnly(int y, Run run) const
+    {
+        const int x = int(m_centre.x());
+        if (x != m_centre.x() || y != m_centre.y() || !run.contains(x))
+            return {};
+        return {x, x};
+    }
+
+    QPointF m_centre;
+    QPointF m_from;
+    QPointF m_to;
+    bool m_whole;
+};
+
+// The columns of row `y` that the ellipse covers. The covered pixels of a row are one run,
+// widening towards the centre, so two binary searches find its ends with the same test that
+// decides every other pixel.
 Run coveredRun(const PixelEllipse &ellipse, int y, int width)
 {
     const int middle = int(ellipse.centre().x());
     if (!ellipse.covers(QPoint(middle, y)))
         return {};
     const auto covered = [&](int x) { return ellipse.covers(QPoint(x, y)); };
-    int low = 0;
-    int high = middle;
-    while (low < high) {
-        const int mid = (low + high) / 2;
-        covered(mid) ? high = mid : low = mid + 1;
-    }
-    Run run{low, middle};
-    low = middle;
-    high = width - 1;
-    while (low < high) {
-        const int mid = (low + high + 1) / 2;
-        covered(mid) ? low = mid : high = mid - 1;
-    }
-    run.last = low;
-    return run;
+    return {where({0, middle}, covered).first, where({middle, width - 1}, covered).last};
 }
 
-// A pixel of the disc is on its one-pixel outline when a neighbour across an edge is outside.
+void paintRun(QRgb *line, Run run, QRgb colour)
+{
+    if (run.first <= run.last)
+        std::fill(line + run.first, line + run.last + 1, colour);
+}
+
+// A pixel of the disc is on its one-pixel outline when a neighbour across an edge is outside:
+// the row's ends, and whatever lies beyond the row above or below it.
+void paintOutline(QRgb *line, Run above, Run row, Run below, QRgb colour)
+{
+    const int inside = std::max({row.first + 1, above.first, below.first});
+    const int outside = std::min({row.last - 1, above.last, below.last});
+    paintRun(line, {row.first, std::min(inside - 1, row.last)}, colour);
+    paintRun(line, {std::max(outside + 1, row.first), row.last}, colour);
+}
+
 void fillDisc(QImage &image, const PixelEllipse &ellipse, const PieLook &look, const Sweep *wedge)
 {
-    const QRgb background = look.background.rgb();
     const QRgb fore = look.fore.rgb();
-    const QRgb back = look.back.rgb();
     const int width = image.width();
     Run above;
     Run row = coveredRun(ellipse, 0, width);
     for (int y = 0; y < image.height(); ++y) {
         const Run below = y + 1 < image.height() ? coveredRun(ellipse, y + 1, width) : Run{};
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        std::fill(line, line + width, background);
-        for (int x = row.first; x <= row.last; ++x) {
-            const bool outline =
-                x == row.first || x == row.last || !above.contains(x) || !below.contains(x);
-            line[x] = outline || (wedge && wedge->contains(QPoint(x, y) - ellipse.centre())) ? fore
-                                                                                             : back;
+        paintRun(line, {0, width - 1}, look.background.rgb());
+        paintRun(line, row, look.back.rgb());
+        if (wedge) {
+            const Spans swept = wedge->row(y, row);
+            paintRun(line, swept.left, fore);
+            paintRun(line, swept.right, fore);
         }
+        paintOutline(line, above, row, below, fore);
         above = row;
         row = below;
     }
@@ -161,7 +209,7 @@ void drawWedge(QImage &image, const PixelEllipse &ellipse, const PieLook &look, 
 {
     const QPointF up = QPointF(image.width() / 2, 0) - ellipse.centre();
     const QPointF end = QPointF(pieSweepEnd(image.size(), percent)) - ellipse.centre();
-    const Sweep wedge(up, end, percent >= 100);
+    const Sweep wedge(ellipse.centre(), up, end, percent >= 100);
     fillDisc(image, ellipse, look, &wedge);
     drawRadius(image, ellipse, up, look.fore.rgb());
     drawRadius(image, ellipse, end, look.fore.rgb());
