@@ -165,6 +165,10 @@ private slots:
     void drawsAtNaturalSizeFromTopLeft();
     void emptyFileReportsOnceAtFirstVisiblePaint();
     void damagedDataDrawsWithoutMessage();
+    void replacedPictureLeavesNoPixels_data();
+    void replacedPictureLeavesNoPixels();
+    void undecodedPictureKeepsNoReplacedBitmap_data();
+    void undecodedPictureKeepsNoReplacedBitmap();
     void clicks_data();
     void clicks();
 
@@ -436,6 +440,77 @@ void PictureTest::damagedDataDrawsWithoutMessage()
     QVERIFY(near(stage.at(screen, 3, 3), Qt::red));
     QVERIFY(stage.at(screen, 349, 69) != Background);
     QCOMPARE(stage.at(screen, 350, 70), Background);
+}
+
+void PictureTest::replacedPictureLeavesNoPixels_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QSize>("shown");
+
+    const QSize control(120, 40);
+    const QByteArray progressive = encodeJpeg(noise({64, 64}), {.progressive = true});
+    QTest::newRow("same size") << encodeJpeg(filled(control, Qt::blue)) << control;
+    QTest::newRow("larger") << encodeJpeg(filled({300, 90}, Qt::blue)) << control;
+    QTest::newRow("smaller") << encodeJpeg(filled({50, 20}, Qt::blue)) << QSize(50, 20);
+    QTest::newRow("empty file") << QByteArray() << QSize();
+    QTest::newRow("fails before its first row")
+        << claimingSize(progressive, 65500, 65500) << QSize();
+}
+
+void PictureTest::replacedPictureLeavesNoPixels()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, shown);
+    const QSize control(120, 40);
+    ScratchFolder folder;
+    folder.writeBytes(QStringLiteral("I1.jpg"), encodeJpeg(filled(control, Qt::red)));
+    folder.writeBytes(QStringLiteral("I2.jpg"), bytes);
+    ErrorRecorder errors;
+    Stage stage(control);
+    LoadPicture(*stage.box, QStringLiteral("I1.jpg"));
+    stage.window.show();
+    QVERIFY(near(stage.at(stage.screen(), 0, 0), Qt::red));
+
+    LoadPicture(*stage.box, QStringLiteral("I2.jpg"));
+    const QImage screen = stage.screen();
+    deliverPosted();
+    int wrong = 0;
+    for (int y = 0; y < control.height(); ++y) {
+        for (int x = 0; x < control.width(); ++x) {
+            const bool inside = x < shown.width() && y < shown.height();
+            wrong += !near(stage.at(screen, x, y), inside ? QColor(Qt::blue) : Background);
+        }
+    }
+    QCOMPARE(wrong, 0);
+}
+
+void PictureTest::undecodedPictureKeepsNoReplacedBitmap_data()
+{
+    QTest::addColumn<QSize>("visible");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("too large to hold") << QSize(50000, 50000) << "JPEG error #1001";
+    QTest::newRow("nothing visible") << QSize(0, 0) << QString();
+}
+
+void PictureTest::undecodedPictureKeepsNoReplacedBitmap()
+{
+    QFETCH(QSize, visible);
+    QFETCH(QString, message);
+    const QImage red = filled({64, 64}, Qt::red);
+    JpegPicture replaced = pictureOf(red);
+    QVERIFY(!replaced.decoded(red.size()).isNull());
+    JpegPicture picture(bytesOf(claimingSize(encodeJpeg(red), 65500, 65500)));
+    picture.reuseBitmapOf(std::move(replaced));
+
+    QString raised;
+    try {
+        picture.decoded(visible);
+    } catch (const Failure &failure) {
+        raised = failure.message();
+    }
+    QCOMPARE(raised, message);
+    QVERIFY(picture.decoded(visible).isNull());
 }
 
 void PictureTest::clicks_data()

@@ -227,6 +227,11 @@ QImage allocate(QSize size)
     return image;
 }
 
+bool canReuse(const QImage &image, QSize size)
+{
+    return image.size() == size && image.format() == QImage::Format_RGB32 && image.isDetached();
+}
+
 void keepRows(QImage &image, int rows)
 {
     image = rows > 0 ? image.copy(0, 0, image.width(), rows) : QImage();
@@ -245,7 +250,11 @@ Header readHeader(std::span<const std::uint8_t> data)
 
 void decode(std::span<const std::uint8_t> data, QSize size, QImage &image)
 {
-    image = allocate(size);
+    if (!canReuse(image, size)) {
+        // Let go first, so a failed allocation leaves no other picture's pixels behind.
+        image = QImage();
+        image = allocate(size);
+    }
     Decompressor decompressor;
     RowTarget target{image.bits(), image.bytesPerLine(), image.width(), image.height(), 0};
     const int code = decodeInto(decompressor.session(), data.data(), data.size(), &target);

@@ -34,8 +34,9 @@ struct Header
 Header readHeader(std::span<const std::uint8_t> data);
 
 // Decodes the top-left `size` pixels of the picture (at most its own size) into `image` as
-// QImage::Format_RGB32, the screen's own format. On a fatal codec error `image` keeps the rows
-// decoded before it, then it raises.
+// QImage::Format_RGB32, the screen's own format, writing over the memory of a bitmap `image`
+// already holds at that size. On a fatal codec error `image` keeps the rows decoded before it,
+// then it raises.
 void decode(std::span<const std::uint8_t> data, QSize size, QImage &image);
 
 } // namespace JpegCodec

@@ -24,5 +24,13 @@ const QImage &JpegPicture::decoded(QSize visible)
     const QSize shown = visible.boundedTo(QSize(m_width, m_height));
     if (m_data.empty() || !shown.isEmpty())
         JpegCodec::decode(m_data, shown, m_image);
+    else
+        m_image = QImage(); // nothing shows, not even a bitmap taken over from another picture
     return m_image;
+}
+
+void JpegPicture::reuseBitmapOf(JpegPicture &&replaced)
+{
+    if (m_state == State::HeaderRead)
+        m_image = std::move(replaced.m_image);
 }

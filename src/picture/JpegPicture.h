@@ -32,6 +32,10 @@ public:
     // stay, and later calls return them without decoding or raising again.
     const QImage &decoded(QSize visible);
 
+    // Takes over the bitmap of the picture this one replaces on a control, to decode into its
+    // memory: a control keeps its size, so question after question needs no new pages.
+    void reuseBitmapOf(JpegPicture &&replaced);
+
 private:
     enum class State { HeaderRead, Decoded };
 

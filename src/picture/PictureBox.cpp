@@ -16,6 +16,8 @@ PictureBox::~PictureBox() = default;
 
 void PictureBox::setPicture(std::unique_ptr<JpegPicture> picture)
 {
+    if (m_picture && picture)
+        picture->reuseBitmapOf(std::move(*m_picture));
     m_picture = std::move(picture);
     update();
 }

@@ -17,7 +17,8 @@ public:
     explicit PictureBox(QWidget *parent = nullptr);
     ~PictureBox() override;
 
-    // Replaces the picture (discarding the previous one) and schedules a repaint.
+    // Replaces the picture (discarding the previous one, whose bitmap memory the new one decodes
+    // into) and schedules a repaint.
     void setPicture(std::unique_ptr<JpegPicture> picture);
     JpegPicture *picture() const { return m_picture.get(); }
 
