@@ -3,6 +3,7 @@
 #include "MonotonicClock.h"
 
 #include <QCoreApplication>
+
 #include <cstdio>
 #include <fstream>
 #include <string>

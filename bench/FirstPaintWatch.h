@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+
 #include <functional>
 
 // An application-wide event filter that runs `then` once, just after the first paint of the

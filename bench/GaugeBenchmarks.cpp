@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QTimer>
+
 #include <benchmark/benchmark.h>
 
 namespace {

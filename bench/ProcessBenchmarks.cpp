@@ -7,9 +7,11 @@
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
+
 #include <stdexcept>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 namespace {
 

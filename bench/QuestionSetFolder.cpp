@@ -5,6 +5,7 @@
 #include "picture/QuestionFiles.h"
 
 #include <QFile>
+
 #include <array>
 #include <memory>
 #include <stdexcept>

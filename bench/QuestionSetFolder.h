@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
+
 #include <vector>
 
 // A whole question set in a temporary folder. All 30 questions link to the same eight files, so

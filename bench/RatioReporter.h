@@ -1,8 +1,9 @@
 #pragma once
 
-#include <benchmark/benchmark.h>
 #include <map>
 #include <string>
+
+#include <benchmark/benchmark.h>
 
 // The console report, keeping each benchmark's figures for the summary: the median of its
 // repetitions when it has several, else its single run.

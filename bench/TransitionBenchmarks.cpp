@@ -8,9 +8,11 @@
 #include "Statistics.h"
 
 #include <QDir>
-#include <benchmark/benchmark.h>
+
 #include <chrono>
 #include <functional>
+
+#include <benchmark/benchmark.h>
 
 namespace {
 

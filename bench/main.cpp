@@ -6,9 +6,11 @@
 #include "picture/PictureKinds.h"
 
 #include <QApplication>
-#include <benchmark/benchmark.h>
+
 #include <iostream>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 namespace {
 

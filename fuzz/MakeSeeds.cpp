@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+
 #include <cstdio>
 #include <functional>
 #include <utility>

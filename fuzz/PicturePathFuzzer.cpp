@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+
 #include <functional>
 
 class ErrorBoxTest : public QObject

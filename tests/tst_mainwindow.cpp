@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+
 #include <algorithm>
 #include <memory>
 #include <set>

@@ -10,6 +10,7 @@
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
+
 #include <sys/stat.h>
 #include <unistd.h>
 

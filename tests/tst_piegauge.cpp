@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QtTest>
+
 #include <functional>
 
 namespace {

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+
 #include <cmath>
 #include <map>
 #include <optional>

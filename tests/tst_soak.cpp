@@ -21,9 +21,11 @@
 #include <QTextBlock>
 #include <QTimer>
 #include <QWindow>
+
 #include <memory>
 #include <optional>
 #include <random>
+
 #include <unistd.h>
 
 namespace {

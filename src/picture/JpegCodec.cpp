@@ -3,6 +3,7 @@
 #include "app/Failure.h"
 
 #include <QImage>
+
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>

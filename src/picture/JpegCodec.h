@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSize>
+
 #include <cstddef>
 #include <cstdint>
 #include <span>

@@ -6,11 +6,13 @@
 #include "picture/PictureKinds.h"
 
 #include <QFile>
+
 #include <cerrno>
 #include <cstdint>
-#include <fcntl.h>
 #include <limits>
 #include <new>
+
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 

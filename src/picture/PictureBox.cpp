@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+
 #include <exception>
 
 PictureBox::PictureBox(QWidget *parent)

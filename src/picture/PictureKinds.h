@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+
 #include <optional>
 
 // The registry of picture kinds, from file-name extension to the kind that reads it.

@@ -4,6 +4,7 @@
 #include "windows/TestState.h"
 
 #include <QMainWindow>
+
 #include <array>
 
 class CaptionLabel;

@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QtMath>
+
 #include <algorithm>
 #include <cmath>
 

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+
 #include <deque>
 
 // Collects what the error box would show, for as long as it lives, instead of opening a box.

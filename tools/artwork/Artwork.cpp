@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+
 #include <algorithm>
 #include <cstdlib>
 

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRawFont>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>

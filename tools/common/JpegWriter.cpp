@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+
 #include <csetjmp>
 #include <cstdio>
 #include <stdexcept>

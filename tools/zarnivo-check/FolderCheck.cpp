@@ -4,6 +4,7 @@
 #include "picture/QuestionFiles.h"
 
 #include <QDir>
+
 #include <algorithm>
 
 namespace {
