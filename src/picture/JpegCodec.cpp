@@ -64,31 +64,6 @@ void stopAfterMaxScans(j_common_ptr common)
     common->err->error_exit(common);
 }
 
-// Owns one session and destroys its decompressor on every path, created or not.
-class Decompressor
-{
-public:
-    Decompressor()
-    {
-        m_session.codec.err = jpeg_std_error(&m_session.errors);
-        m_session.errors.error_exit = exitToCaller;
-        m_session.errors.emit_message = ignoreWarning;
-        m_session.errors.output_message = ignoreOutput;
-        m_session.errors.addon_message_table = AddonMessages;
-        m_session.errors.first_addon_message = TooManyScans;
-        m_session.errors.last_addon_message = ImageTooLarge;
-        m_session.progress.progress_monitor = stopAfterMaxScans;
-    }
-    ~Decompressor() { jpeg_destroy_decompress(&m_session.codec); }
-    Decompressor(const Decompressor &) = delete;
-    Decompressor &operator=(const Decompressor &) = delete;
-
-    Session *session() { return &m_session; }
-
-private:
-    Session m_session{};
-};
-
 // Where decoded rows go; plain data, since it crosses the codec's longjmp.
 struct RowTarget
 {
@@ -194,13 +169,11 @@ int readHeaderInto(Session *session, const std::uint8_t *data, std::size_t size,
     return 0;
 }
 
-int decodeInto(Session *session, const std::uint8_t *data, std::size_t size, RowTarget *target)
+int decodeInto(Session *session, RowTarget *target)
 {
     if (setjmp(session->errors.jump))
         return session->errors.msg_code;
-    open(session, data, size);
     jpeg_decompress_struct *codec = &session->codec;
-    jpeg_read_header(codec, TRUE);
     chooseOutput(codec);
     // A file of several scans is read whole here, so it is never shown coarse.
     jpeg_start_decompress(codec);
@@ -240,25 +213,51 @@ void keepRows(QImage &image, int rows)
 
 } // namespace
 
-Header readHeader(std::span<const std::uint8_t> data)
+// Owns one session and destroys its decompressor on every path, created or not. Kept in one
+// place, as the codec holds pointers into the session.
+class Reader::Decompressor
 {
-    Decompressor decompressor;
-    Header header;
-    if (const int code = readHeaderInto(decompressor.session(), data.data(), data.size(), &header))
+public:
+    Decompressor()
+    {
+        m_session.codec.err = jpeg_std_error(&m_session.errors);
+        m_session.errors.error_exit = exitToCaller;
+        m_session.errors.emit_message = ignoreWarning;
+        m_session.errors.output_message = ignoreOutput;
+        m_session.errors.addon_message_table = AddonMessages;
+        m_session.errors.first_addon_message = TooManyScans;
+        m_session.errors.last_addon_message = ImageTooLarge;
+        m_session.progress.progress_monitor = stopAfterMaxScans;
+    }
+    ~Decompressor() { jpeg_destroy_decompress(&m_session.codec); }
+    Decompressor(const Decompressor &) = delete;
+    Decompressor &operator=(const Decompressor &) = delete;
+
+    Session *session() { return &m_session; }
+
+private:
+    Session m_session{};
+};
+
+Reader::Reader(std::span<const std::uint8_t> data)
+    : m_decompressor(std::make_unique<Decompressor>())
+{
+    if (const int code =
+            readHeaderInto(m_decompressor->session(), data.data(), data.size(), &m_header))
         fail(code);
-    return header;
 }
 
-void decode(std::span<const std::uint8_t> data, QSize size, QImage &image)
+Reader::~Reader() = default;
+
+void Reader::decode(QSize size, QImage &image)
 {
     if (!canReuse(image, size)) {
         // Let go first, so a failed allocation leaves no other picture's pixels behind.
         image = QImage();
         image = allocate(size);
     }
-    Decompressor decompressor;
     RowTarget target{image.bits(), image.bytesPerLine(), image.width(), image.height(), 0};
-    const int code = decodeInto(decompressor.session(), data.data(), data.size(), &target);
+    const int code = decodeInto(m_decompressor->session(), &target);
     if (target.rows < image.height())
         keepRows(image, target.rows);
     if (code != 0)

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 
 class QImage;
@@ -31,13 +32,30 @@ struct Header
     bool progressive = false;
 };
 
-// Reads the header up to the first scan, requiring an image; raises on a fatal codec error.
-Header readHeader(std::span<const std::uint8_t> data);
+// A file whose header has been read, held in the codec until it is decoded, so the header is
+// parsed once. The data must outlive the reader and stay where it is.
+class Reader
+{
+public:
+    // Reads the header up to the first scan, requiring an image; raises on a fatal codec error.
+    explicit Reader(std::span<const std::uint8_t> data);
+    ~Reader();
+    Reader(const Reader &) = delete;
+    Reader &operator=(const Reader &) = delete;
 
-// Decodes the top-left `size` pixels of the picture (at most its own size) into `image` as
-// QImage::Format_RGB32, the screen's own format, writing over the memory of a bitmap `image`
-// already holds at that size. On a fatal codec error `image` keeps the rows decoded before it,
-// then it raises.
-void decode(std::span<const std::uint8_t> data, QSize size, QImage &image);
+    const Header &header() const { return m_header; }
+
+    // Decodes the top-left `size` pixels of the picture (at most its own size) into `image` as
+    // QImage::Format_RGB32, the screen's own format, writing over the memory of a bitmap `image`
+    // already holds at that size. On a fatal codec error `image` keeps the rows decoded before
+    // it, then it raises. The codec is spent after one call.
+    void decode(QSize size, QImage &image);
+
+private:
+    class Decompressor;
+
+    std::unique_ptr<Decompressor> m_decompressor;
+    Header m_header;
+};
 
 } // namespace JpegCodec

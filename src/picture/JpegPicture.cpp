@@ -1,14 +1,13 @@
 #include "picture/JpegPicture.h"
 
-#include "picture/JpegCodec.h"
-
 JpegPicture::JpegPicture(Bytes data)
     : m_data(std::move(data))
 {
     // The codec refuses empty input outright; that is reported at the first draw instead.
     if (m_data.empty())
         return;
-    const JpegCodec::Header header = JpegCodec::readHeader(m_data);
+    m_reader = std::make_unique<JpegCodec::Reader>(m_data);
+    const JpegCodec::Header &header = m_reader->header();
     m_width = header.width;
     m_height = header.height;
     m_greyscale = header.greyscale;
@@ -21,9 +20,16 @@ const QImage &JpegPicture::decoded(QSize visible)
         return m_image;
     // Set first, so a decode that fails is never tried again.
     m_state = State::Decoded;
+    // Spent whatever the outcome: the codec is let go when this returns or raises.
+    std::unique_ptr<JpegCodec::Reader> reader = std::move(m_reader);
+    if (!reader) {
+        // Empty data was accepted unread; the codec refuses it now, and nothing shows.
+        m_image = QImage();
+        reader = std::make_unique<JpegCodec::Reader>(m_data);
+    }
     const QSize shown = visible.boundedTo(QSize(m_width, m_height));
-    if (m_data.empty() || !shown.isEmpty())
-        JpegCodec::decode(m_data, shown, m_image);
+    if (!shown.isEmpty())
+        reader->decode(shown, m_image);
     else
         m_image = QImage(); // nothing shows, not even a bitmap taken over from another picture
     return m_image;

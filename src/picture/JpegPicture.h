@@ -1,11 +1,13 @@
 #pragma once
 
+#include "picture/JpegCodec.h"
 #include "picture/UninitialisedAllocator.h"
 
 #include <QImage>
 #include <QSize>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // A JPEG picture: the file's bytes, the facts of its header, and the bitmap decoded from them at
@@ -41,6 +43,8 @@ private:
     enum class State { HeaderRead, Decoded };
 
     Bytes m_data;
+    // The codec that read the header, kept to decode without parsing it again; gone once decoded.
+    std::unique_ptr<JpegCodec::Reader> m_reader;
     int m_width = 0;
     int m_height = 0;
     bool m_greyscale = false;

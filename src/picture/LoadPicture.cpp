@@ -58,15 +58,22 @@ std::uint64_t regularFileSize(const OpenFile &file, const QString &fileName)
     return std::uint64_t(status.st_size);
 }
 
-// More than the machine's memory cannot be had. Asked for anyway, a kernel that overcommits
-// grants it, and reading the file into it exhausts memory instead of failing here.
-std::uint64_t physicalMemory()
+std::uint64_t askPhysicalMemory()
 {
     const long pages = ::sysconf(_SC_PHYS_PAGES);
     const long pageSize = ::sysconf(_SC_PAGESIZE);
     if (pages <= 0 || pageSize <= 0)
         return std::numeric_limits<std::uint64_t>::max();
     return std::uint64_t(pages) * std::uint64_t(pageSize);
+}
+
+// More than the machine's memory cannot be had. Asked for anyway, a kernel that overcommits
+// grants it, and reading the file into it exhausts memory instead of failing here. Asked once:
+// the kernel counts its pages at every call, eight times a question.
+std::uint64_t physicalMemory()
+{
+    static const std::uint64_t memory = askPhysicalMemory();
+    return memory;
 }
 
 JpegPicture::Bytes reserve(std::uint64_t size)
