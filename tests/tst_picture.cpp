@@ -168,6 +168,7 @@ private slots:
     void damagedDataDrawsWithoutMessage();
     void replacedPictureLeavesNoPixels_data();
     void replacedPictureLeavesNoPixels();
+    void sharedPictureOutlivesItsReplacement();
     void undecodedPictureKeepsNoReplacedBitmap_data();
     void undecodedPictureKeepsNoReplacedBitmap();
     void clicks_data();
@@ -483,6 +484,32 @@ void PictureTest::replacedPictureLeavesNoPixels()
         }
     }
     QCOMPARE(wrong, 0);
+}
+
+// Two controls showing one picture decode it once; a load into one of them must not decode into
+// the bitmap the other still shows.
+void PictureTest::sharedPictureOutlivesItsReplacement()
+{
+    const QSize control(120, 40);
+    ScratchFolder folder;
+    folder.writeBytes(QStringLiteral("I1.jpg"), encodeJpeg(filled(control, Qt::red)));
+    folder.writeBytes(QStringLiteral("I2.jpg"), encodeJpeg(filled(control, Qt::blue)));
+    Stage stage(control);
+    auto *twin = new PictureBox(&stage.window);
+    twin->setGeometry(stage.box->geometry().translated(0, control.height()));
+    LoadPicture(*stage.box, QStringLiteral("I1.jpg"));
+    twin->sharePictureOf(*stage.box);
+    stage.window.resize(stage.window.size() + QSize(0, control.height()));
+    stage.window.show();
+    const QImage before = stage.screen();
+    QVERIFY(near(stage.at(before, 5, 5), Qt::red));
+    QVERIFY(near(stage.at(before, 5, control.height() + 5), Qt::red));
+    QCOMPARE(twin->picture(), stage.box->picture());
+
+    LoadPicture(*stage.box, QStringLiteral("I2.jpg"));
+    const QImage after = stage.screen();
+    QVERIFY(near(stage.at(after, 5, 5), Qt::blue));
+    QVERIFY(near(stage.at(after, 5, control.height() + 5), Qt::red));
 }
 
 void PictureTest::undecodedPictureKeepsNoReplacedBitmap_data()

@@ -17,9 +17,17 @@ PictureBox::~PictureBox() = default;
 
 void PictureBox::setPicture(std::unique_ptr<JpegPicture> picture)
 {
-    if (m_picture && picture)
+    // A bitmap that another control still shows is not written over.
+    if (m_picture && m_picture.use_count() == 1 && picture)
         picture->reuseBitmapOf(std::move(*m_picture));
     m_picture = std::move(picture);
+    update();
+}
+
+void PictureBox::sharePictureOf(const PictureBox &other)
+{
+    Q_ASSERT(other.size() == size());
+    m_picture = other.m_picture;
     update();
 }
 

@@ -21,6 +21,8 @@ public:
     // Replaces the picture (discarding the previous one, whose bitmap memory the new one decodes
     // into) and schedules a repaint.
     void setPicture(std::unique_ptr<JpegPicture> picture);
+    // Shows the picture `other` shows, decoded once for both; `other` must have this size.
+    void sharePictureOf(const PictureBox &other);
     JpegPicture *picture() const { return m_picture.get(); }
 
 signals:
@@ -35,6 +37,6 @@ private:
     // The picture's bitmap for this control's size; a decoding failure is reported later.
     const QImage &decodedImage();
 
-    std::unique_ptr<JpegPicture> m_picture;
+    std::shared_ptr<JpegPicture> m_picture;
     bool m_pressed = false;
 };

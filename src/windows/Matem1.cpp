@@ -150,7 +150,8 @@ void TF1::createControls()
     using BuiltinPictures::Jpeg;
     ZasPol =
         newPicture(m_client, QRect(1, 260, 785, 264), BuiltinPictures::picture(Jpeg::TitleBanner));
-    Zas = newPicture(m_client, QRect(0, 1, 785, 264), BuiltinPictures::picture(Jpeg::TitleBanner));
+    Zas = newPicture(m_client, QRect(0, 1, 785, 264), nullptr);
+    Zas->sharePictureOf(*ZasPol);
     connect(ZasPol, &PictureBox::clicked, this, guardedSlot(this, &TF1::ZasPolClick));
     connect(Zas, &PictureBox::clicked, this, guardedSlot(this, &TF1::ZasClick));
 
