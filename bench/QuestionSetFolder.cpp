@@ -10,6 +10,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr int FileCount = 1 + QuestionFiles::AnswerFileCount;
@@ -66,8 +68,11 @@ void QuestionSetFolder::writeFile(int index, const QByteArray &bytes)
 
 void QuestionSetFolder::linkQuestions() const
 {
+    // Hard links: each name opens as a file of its own does, as in a teacher's folder, where a
+    // symbolic link would cost the program an extra look-up at every open.
     const auto link = [this](int index, const QString &name) {
-        if (!QFile::link(m_dir.filePath(storedName(index)), m_dir.filePath(name)))
+        if (::link(QFile::encodeName(m_dir.filePath(storedName(index))).constData(),
+                   QFile::encodeName(m_dir.filePath(name)).constData()) != 0)
             throw std::runtime_error("cannot link " + name.toStdString());
     };
     for (int question = 1; question <= QuestionFiles::QuestionCount; ++question) {
