@@ -104,6 +104,7 @@ private slots:
     void repaintsOnlyOnChange_data();
     void repaintsOnlyOnChange();
     void composesOnlyWhenTheLookChanges();
+    void reusesNothingStale();
     void showsTheWindowBackground();
     void growsToTheResultsSize();
 };
@@ -473,6 +474,34 @@ void TestPieGauge::composesOnlyWhenTheLookChanges()
     const QImage resized = gauge.grab().toImage();
     QCOMPARE(gauge.paintCount(), 2);
     QCOMPARE(resized.size(), QSize(120, 100));
+}
+
+void TestPieGauge::reusesNothingStale()
+{
+    // The gauge keeps what one picture computed for the next; each picture must still be the
+    // one composed afresh for what the gauge shows.
+    const QList<QPair<const char *, GaugeChange>> changes = {
+        {"first percentage", [](PieGauge &g) { g.setProgress(40); }},
+        {"next percentage", [](PieGauge &g) { g.setProgress(41); }},
+        {"percentage seen before", [](PieGauge &g) { g.setProgress(40); }},
+        {"font", [](PieGauge &g) { g.setPercentFont(Fonts::arial(20, false, true)); }},
+        {"percentage in the new font", [](PieGauge &g) { g.setProgress(41); }},
+        {"font size", [](PieGauge &g) { g.setFontPointSize(72); }},
+        {"size", [](PieGauge &g) { g.resize(417, 297); }},
+        {"full", [](PieGauge &g) { g.setProgress(100); }},
+        {"fore colour", [](PieGauge &g) { g.setForeColor(Qt::red); }},
+        {"back colour", [](PieGauge &g) { g.setBackColor(Qt::cyan); }},
+        {"size again", [](PieGauge &g) { g.resize(Design); }},
+        {"empty", [](PieGauge &g) { g.setProgress(0); }},
+    };
+    QWidget window;
+    PieGauge gauge(&window);
+    gauge.resize(Design);
+    for (const auto &[what, change] : changes) {
+        change(gauge);
+        const QImage shown = gauge.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(shown == paintPie(gauge.look()), what);
+    }
 }
 
 void TestPieGauge::showsTheWindowBackground()

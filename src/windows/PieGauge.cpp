@@ -4,11 +4,13 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 #include <QtMath>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -35,6 +37,13 @@ public:
 
     QPointF centre() const { return m_centre; }
 
+    // Where row `y` would enter the ellipse if the sampling were exact; a guess for covers.
+    double leftRim(int y) const
+    {
+        const double dy = (y - m_centre.y()) / m_ry;
+        return m_centre.x() - m_rx * std::sqrt(std::max(0.0, 1 - dy * dy));
+    }
+
     bool covers(QPoint pixel) const
     {
         const double dx = (pixel.x() - m_centre.x()) / m_rx;
@@ -57,31 +66,42 @@ private:
     double m_ry;
 };
 
-// The columns of a row from first to last; empty when first > last.
+// The columns of a row from first to last.
 struct Run
 {
     int first = 0;
     int last = -1;
 
+    bool isEmpty() const { return first > last; }
     bool contains(int x) const { return x >= first && x <= last; }
 };
 
+// The covered run of each row of a picture.
+using Rows = std::vector<Run>;
+
 // The columns of `run` where `holds` is true, for a test that changes at most once along a row:
-// a prefix or a suffix of it, found by a binary search with the test itself.
+// a prefix or a suffix of it. After the ends, the search starts at `edge`, where the test is
+// expected to change: a good guess settles it in two more tests, a bad one costs no more than
+// halving, and either way the test alone decides.
 template <typename Test>
-Run where(Run run, Test holds)
+Run where(Run run, Test holds, double edge)
 {
-    if (run.first > run.last)
+    if (run.isEmpty())
         return run;
     const bool atFirst = holds(run.first);
     if (atFirst == holds(run.last))
         return atFirst ? run : Run{};
     int low = run.first;
     int high = run.last;
-    while (high - low > 1) {
-        const int mid = low + (high - low) / 2;
-        (holds(mid) == atFirst ? low : high) = mid;
-    }
+    const auto probe = [&](int x) {
+        if (x > low && x < high)
+            (holds(x) == atFirst ? low : high) = x;
+    };
+    const int guess = edge >= high ? high : edge > low ? int(edge) : low; // also when NaN
+    probe(guess);
+    probe(low == guess ? guess + 1 : guess - 1);
+    while (high - low > 1)
+        probe(low + (high - low) / 2);
     return atFirst ? Run{run.first, low} : Run{high, run.last};
 }
 
@@ -102,6 +122,9 @@ public:
         : m_centre(centre)
         , m_from(from)
         , m_to(to)
+        , m_fromSlope(from.x() / from.y())
+        , m_toSlope(to.x() / to.y())
+        , m_turn(cross(from, to))
         , m_whole(whole)
     {}
 
@@ -111,17 +134,24 @@ public:
             return {run, {}};
         const double dy = y - m_centre.y();
         const auto offset = [&](int x) { return QPointF(x - m_centre.x(), dy); };
-        const double turn = cross(m_from, m_to);
-        if (turn == 0 && QPointF::dotProduct(m_from, m_to) > 0)
+        if (m_turn == 0 && QPointF::dotProduct(m_from, m_to) > 0)
             return {centreOnly(y, run), {}}; // both radii point the same way: only the radius shows
-        if (turn >= 0) {
-            const Run after = where(run, [&](int x) { return cross(m_from, offset(x)) >= 0; });
-            return {where(after, [&](int x) { return cross(offset(x), m_to) >= 0; }), {}};
+        // Where each side's line crosses the row, to start the searches from.
+        const double fromEdge = m_centre.x() + m_fromSlope * dy;
+        const double toEdge = m_centre.x() + m_toSlope * dy;
+        if (m_turn >= 0) {
+            const Run after = where(
+                run, [&](int x) { return cross(m_from, offset(x)) >= 0; }, fromEdge);
+            return {where(
+                        after, [&](int x) { return cross(offset(x), m_to) >= 0; }, toEdge),
+                    {}};
         }
         // More than half a turn: everything but the open sweep from `to` back to `from`.
-        const Run after = where(run, [&](int x) { return cross(m_to, offset(x)) > 0; });
-        const Run open = where(after, [&](int x) { return cross(offset(x), m_from) > 0; });
-        if (open.first > open.last)
+        const Run after = where(
+            run, [&](int x) { return cross(m_to, offset(x)) > 0; }, toEdge);
+        const Run open = where(
+            after, [&](int x) { return cross(offset(x), m_from) > 0; }, fromEdge);
+        if (open.isEmpty())
             return {run, {}};
         return {{run.first, open.first - 1}, {open.last + 1, run.last}};
     }
@@ -139,24 +169,70 @@ private:
     QPointF m_centre;
     QPointF m_from;
     QPointF m_to;
+    // Columns per row along each side's line.
+    double m_fromSlope;
+    double m_toSlope;
+    double m_turn;
     bool m_whole;
 };
 
-// The columns of row `y` that the ellipse covers. The covered pixels of a row are one run,
-// widening towards the centre, so two binary searches find its ends with the same test that
-// decides every other pixel.
+// The columns of row `y` that the ellipse covers: one run, widening towards the centre. Its left
+// end is searched from where the ellipse's equation puts it, with the same test that decides
+// every other pixel. That test depends on the distance from the centre alone, and the columns
+// pair up exactly around it, so the right end mirrors the left.
 Run coveredRun(const PixelEllipse &ellipse, int y, int width)
 {
     const int middle = int(ellipse.centre().x());
     if (!ellipse.covers(QPoint(middle, y)))
         return {};
     const auto covered = [&](int x) { return ellipse.covers(QPoint(x, y)); };
-    return {where({0, middle}, covered).first, where({middle, width - 1}, covered).last};
+    const int first = where({0, middle}, covered, ellipse.leftRim(y)).first;
+    return {first, width - 1 - first};
 }
+
+// Rows pair up around the centre like columns do.
+Rows coveredRows(const PixelEllipse &ellipse, QSize size)
+{
+    Rows rows(size.height());
+    for (int y = 0; y < size.height(); ++y)
+        rows[y] = 2 * y < size.height() ? coveredRun(ellipse, y, size.width())
+                                        : rows[size.height() - 1 - y];
+    return rows;
+}
+
+// The picture's colours as pixels.
+struct Colours
+{
+    explicit Colours(const PieLook &look)
+        : background(look.background.rgb())
+        , back(look.back.rgb())
+        , fore(look.fore.rgb())
+    {}
+
+    QRgb background;
+    QRgb back;
+    QRgb fore;
+};
+
+// Row by row access to a picture's pixels, without QImage's checks on every call.
+class Pixels
+{
+public:
+    explicit Pixels(QImage &image)
+        : m_bits(reinterpret_cast<QRgb *>(image.bits()))
+        , m_stride(image.bytesPerLine() / qsizetype(sizeof(QRgb)))
+    {}
+
+    QRgb *line(int y) const { return m_bits + y * m_stride; }
+
+private:
+    QRgb *m_bits;
+    qsizetype m_stride;
+};
 
 void paintRun(QRgb *line, Run run, QRgb colour)
 {
-    if (run.first <= run.last)
+    if (!run.isEmpty())
         std::fill(line + run.first, line + run.last + 1, colour);
 }
 
@@ -170,50 +246,78 @@ void paintOutline(QRgb *line, Run above, Run row, Run below, QRgb colour)
     paintRun(line, {std::max(outside + 1, row.first), row.last}, colour);
 }
 
-void fillDisc(QImage &image, const PixelEllipse &ellipse, const PieLook &look, const Sweep *wedge)
+// A row's covered run in `back` with what the sweep covers of it in `fore`, writing each pixel
+// once: the pictures are large enough for a second pass over them to show.
+void paintSwept(QRgb *line, Run row, Spans swept, const Colours &colours)
 {
-    const QRgb fore = look.fore.rgb();
+    int next = row.first;
+    for (const Run span : {swept.left, swept.right}) {
+        if (span.isEmpty())
+            continue;
+        paintRun(line, {next, span.first - 1}, colours.back);
+        paintRun(line, span, colours.fore);
+        next = span.last + 1;
+    }
+    paintRun(line, {next, row.last}, colours.back);
+}
+
+// The background, and the disc in `back` with its outline and what `wedge` sweeps in `fore`.
+void paintDisc(QImage &image, const Rows &rows, const Colours &colours, const Sweep *wedge)
+{
+    const Pixels pixels(image);
     const int width = image.width();
-    Run above;
-    Run row = coveredRun(ellipse, 0, width);
-    for (int y = 0; y < image.height(); ++y) {
-        const Run below = y + 1 < image.height() ? coveredRun(ellipse, y + 1, width) : Run{};
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        paintRun(line, {0, width - 1}, look.background.rgb());
-        paintRun(line, row, look.back.rgb());
-        if (wedge) {
-            const Spans swept = wedge->row(y, row);
-            paintRun(line, swept.left, fore);
-            paintRun(line, swept.right, fore);
+    const int height = int(rows.size());
+    for (int y = 0; y < height; ++y) {
+        QRgb *line = pixels.line(y);
+        const Run row = rows[y];
+        if (row.isEmpty()) {
+            paintRun(line, {0, width - 1}, colours.background);
+            continue;
         }
-        paintOutline(line, above, row, below, fore);
-        above = row;
-        row = below;
+        paintRun(line, {0, row.first - 1}, colours.background);
+        paintSwept(line, row, wedge ? wedge->row(y, row) : Spans{}, colours);
+        paintRun(line, {row.last + 1, width - 1}, colours.background);
+        paintOutline(line, y > 0 ? rows[y - 1] : Run{}, row, y + 1 < height ? rows[y + 1] : Run{},
+                     colours.fore);
     }
 }
 
 // A one-pixel line from the centre to the rim, so even the thinnest wedge shows its edges.
-void drawRadius(QImage &image, const PixelEllipse &ellipse, QPointF direction, QRgb colour)
+void drawRadius(QImage &image, const PixelEllipse &ellipse, const Rows &rows, QPointF direction,
+                QRgb colour)
 {
+    const Pixels pixels(image);
     const QPointF from = ellipse.centre();
     const QPointF span = ellipse.rim(direction) - from;
     const int steps = qCeil(std::max(std::abs(span.x()), std::abs(span.y())));
     for (int i = 0; i <= steps; ++i) {
         const QPointF point = from + (steps > 0 ? span * i / steps : QPointF());
         const QPoint pixel(qFloor(point.x() + 0.5), qFloor(point.y() + 0.5));
-        if (ellipse.covers(pixel))
-            image.setPixel(pixel, colour);
+        // The rows hold exactly the pixels the ellipse covers.
+        if (pixel.y() >= 0 && pixel.y() < int(rows.size()) && rows[pixel.y()].contains(pixel.x()))
+            pixels.line(pixel.y())[pixel.x()] = colour;
     }
 }
 
-void drawWedge(QImage &image, const PixelEllipse &ellipse, const PieLook &look, int percent)
+// Everything but the percentage: the disc, and from 1% on the wedge with its two radii.
+void paintShapes(QImage &image, const Rows &rows, const Colours &colours, int percent)
 {
+    if (percent <= 0) {
+        paintDisc(image, rows, colours, nullptr);
+        return;
+    }
+    const PixelEllipse ellipse(image.size());
     const QPointF up = QPointF(image.width() / 2, 0) - ellipse.centre();
     const QPointF end = QPointF(pieSweepEnd(image.size(), percent)) - ellipse.centre();
     const Sweep wedge(ellipse.centre(), up, end, percent >= 100);
-    fillDisc(image, ellipse, look, &wedge);
-    drawRadius(image, ellipse, up, look.fore.rgb());
-    drawRadius(image, ellipse, end, look.fore.rgb());
+    paintDisc(image, rows, colours, &wedge);
+    drawRadius(image, ellipse, rows, up, colours.fore);
+    drawRadius(image, ellipse, rows, end, colours.fore);
+}
+
+QString percentText(int percent)
+{
+    return QStringLiteral("%1%").arg(percent);
 }
 
 // Inverts every pixel a letter covers; aliased glyphs keep the inversion exact.
@@ -231,7 +335,114 @@ void invertText(QImage &image, const QFont &font, const QString &text)
     painter.drawText(QPoint(left, top + metrics.ascent()), text);
 }
 
+// The pixels of one row that inverting a text flips, and the bits it flips them by.
+struct InkRun
+{
+    int y = 0;
+    Run columns;
+    QRgb flip = 0;
+};
+using Ink = std::vector<InkRun>;
+
+// What inverting `text` does to a picture like `like`, found by inverting it on a black one: the
+// inversion flips each pixel by the same bits whatever the pixel holds.
+Ink inkOf(const QImage &like, const QFont &font, const QString &text)
+{
+    QImage scratch(like.size(), like.format());
+    scratch.setDotsPerMeterX(like.dotsPerMeterX());
+    scratch.setDotsPerMeterY(like.dotsPerMeterY());
+    const QRgb black = qRgb(0, 0, 0);
+    scratch.fill(black);
+    invertText(scratch, font, text);
+    Ink ink;
+    const int width = scratch.width();
+    for (int y = 0; y < scratch.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(scratch.constScanLine(y));
+        for (int x = 0; x < width;) {
+            int last = x;
+            while (last + 1 < width && line[last + 1] == line[x])
+                ++last;
+            if (line[x] != black)
+                ink.push_back({y, {x, last}, line[x] ^ black});
+            x = last + 1;
+        }
+    }
+    return ink;
+}
+
+void paintInk(QImage &image, const Ink &ink)
+{
+    const Pixels pixels(image);
+    for (const InkRun &run : ink) {
+        QRgb *line = pixels.line(run.y);
+        for (int x = run.columns.first; x <= run.columns.last; ++x)
+            line[x] ^= run.flip;
+    }
+}
+
+// Everything that decides where a text's pixels fall on a picture, other than the text.
+struct InkKey
+{
+    QSize size;
+    QFont font;
+    int dotsPerMeterX = 0;
+    int dotsPerMeterY = 0;
+
+    friend bool operator==(const InkKey &, const InkKey &) = default;
+};
+
 } // namespace
+
+// Composes the same pictures as paintPie, keeping what a gauge's next picture shares with this
+// one: the rows the disc covers, for one size, and the pixels each percentage inverts, for one
+// size, font and resolution. Laying out and drawing the text costs more than all the rest.
+class PiePainter
+{
+public:
+    QImage paint(const PieLook &look);
+
+private:
+    const Rows &rowsFor(QSize size);
+    const Ink &inkFor(const QImage &image, const QFont &font, int percent);
+
+    QSize m_rowsSize;
+    Rows m_rows;
+    InkKey m_inkKey;
+    QHash<int, Ink> m_inks;
+};
+
+QImage PiePainter::paint(const PieLook &look)
+{
+    QImage image(look.size, QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
+    const int percent = piePercent(look.value, look.minimum, look.maximum);
+    paintShapes(image, rowsFor(look.size), Colours(look), percent);
+    paintInk(image, inkFor(image, look.font, percent));
+    return image;
+}
+
+const Rows &PiePainter::rowsFor(QSize size)
+{
+    if (size != m_rowsSize) {
+        m_rowsSize = size;
+        m_rows = coveredRows(PixelEllipse(size), size);
+    }
+    return m_rows;
+}
+
+const Ink &PiePainter::inkFor(const QImage &image, const QFont &font, int percent)
+{
+    const InkKey key{image.size(), font, image.dotsPerMeterX(), image.dotsPerMeterY()};
+    if (key != m_inkKey) {
+        m_inks.clear();
+        m_inkKey = key;
+    }
+    auto ink = m_inks.constFind(percent);
+    if (ink == m_inks.cend())
+        ink = m_inks.insert(percent, inkOf(image, font, percentText(percent)));
+    return *ink;
+}
 
 int piePercent(int value, int minimum, int maximum)
 {
@@ -254,23 +465,22 @@ QImage paintPie(const PieLook &look)
     QImage image(look.size, QImage::Format_RGB32);
     if (image.isNull())
         return image;
-    const PixelEllipse ellipse(look.size);
     const int percent = piePercent(look.value, look.minimum, look.maximum);
-    if (percent > 0)
-        drawWedge(image, ellipse, look, percent);
-    else
-        fillDisc(image, ellipse, look, nullptr);
-    invertText(image, look.font, QStringLiteral("%1%").arg(percent));
+    paintShapes(image, coveredRows(PixelEllipse(look.size), look.size), Colours(look), percent);
+    invertText(image, look.font, percentText(percent));
     return image;
 }
 
 PieGauge::PieGauge(QWidget *parent)
     : QWidget(parent)
     , m_font(Fonts::arial(DesignFontPixels, true, false))
+    , m_painter(std::make_unique<PiePainter>())
 {
     // Every pixel comes from the composed picture; nothing needs erasing first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
+
+PieGauge::~PieGauge() = default;
 
 void PieGauge::setProgress(int value)
 {
@@ -328,7 +538,7 @@ void PieGauge::paintEvent(QPaintEvent *)
 {
     const PieLook current = look();
     if (m_picture.isNull() || current != m_pictureLook) {
-        m_picture = paintPie(current);
+        m_picture = m_painter->paint(current);
         m_pictureLook = current;
         ++m_paintCount;
     }

@@ -5,6 +5,10 @@
 #include <QImage>
 #include <QWidget>
 
+#include <memory>
+
+class PiePainter;
+
 // The look of a pie gauge of `size` holding `value` in [minimum, maximum]: the window's
 // background, a disc in `back` outlined in `fore`, a wedge in `fore` from twelve o'clock
 // clockwise, and the percentage written by inverting the pixels it covers.
@@ -37,6 +41,7 @@ class PieGauge : public QWidget
 
 public:
     explicit PieGauge(QWidget *parent = nullptr);
+    ~PieGauge() override;
 
     int progress() const { return m_value; }
     // Values outside 0..100 are stored as the nearer bound.
@@ -72,4 +77,6 @@ private:
     // The last composed picture and the look it was composed from.
     QImage m_picture;
     PieLook m_pictureLook;
+    // Keeps what one picture's composing leaves for the next, like the percentage's pixels.
+    std::unique_ptr<PiePainter> m_painter;
 };
