@@ -396,7 +396,7 @@ struct InkKey
 // Composes the same pictures as paintPie, keeping what a gauge's next picture shares with this
 // one: the rows the disc covers, for one size, and the pixels each percentage inverts, for one
 // size, font and resolution. Laying out and drawing the text costs more than all the rest.
-class PiePainter
+class PieGauge::Painter
 {
 public:
     QImage paint(const PieLook &look);
@@ -411,7 +411,7 @@ private:
     QHash<int, Ink> m_inks;
 };
 
-QImage PiePainter::paint(const PieLook &look)
+QImage PieGauge::Painter::paint(const PieLook &look)
 {
     QImage image(look.size, QImage::Format_RGB32);
     if (image.isNull())
@@ -422,7 +422,7 @@ QImage PiePainter::paint(const PieLook &look)
     return image;
 }
 
-const Rows &PiePainter::rowsFor(QSize size)
+const Rows &PieGauge::Painter::rowsFor(QSize size)
 {
     if (size != m_rowsSize) {
         m_rowsSize = size;
@@ -431,7 +431,7 @@ const Rows &PiePainter::rowsFor(QSize size)
     return m_rows;
 }
 
-const Ink &PiePainter::inkFor(const QImage &image, const QFont &font, int percent)
+const Ink &PieGauge::Painter::inkFor(const QImage &image, const QFont &font, int percent)
 {
     const InkKey key{image.size(), font, image.dotsPerMeterX(), image.dotsPerMeterY()};
     if (key != m_inkKey) {
@@ -474,7 +474,7 @@ QImage paintPie(const PieLook &look)
 PieGauge::PieGauge(QWidget *parent)
     : QWidget(parent)
     , m_font(Fonts::arial(DesignFontPixels, true, false))
-    , m_painter(std::make_unique<PiePainter>())
+    , m_painter(std::make_unique<Painter>())
 {
     // Every pixel comes from the composed picture; nothing needs erasing first.
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -7,8 +7,6 @@
 
 #include <memory>
 
-class PiePainter;
-
 // The look of a pie gauge of `size` holding `value` in [minimum, maximum]: the window's
 // background, a disc in `back` outlined in `fore`, a wedge in `fore` from twelve o'clock
 // clockwise, and the percentage written by inverting the pixels it covers.
@@ -77,6 +75,7 @@ private:
     // The last composed picture and the look it was composed from.
     QImage m_picture;
     PieLook m_pictureLook;
-    // Keeps what one picture's composing leaves for the next, like the percentage's pixels.
-    std::unique_ptr<PiePainter> m_painter;
+    // Composes the pictures, keeping what one leaves for the next, like the percentage's pixels.
+    class Painter;
+    std::unique_ptr<Painter> m_painter;
 };
