@@ -6,6 +6,7 @@
 #                                  under Xvfb and ended with F10
 # Exits 77 (skipped) when a tool it needs is missing.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib/xserver.sh"
 
 mode=${1:?mode: install or deb}
 build=$(cd "${2:?build folder}" && pwd)
@@ -27,9 +28,8 @@ need() {
 }
 
 scratch=$(mktemp -d)
-xserver=
 cleanup() {
-    [ -z "$xserver" ] || kill "$xserver" 2>/dev/null || true
+    stop_program_window
     rm -rf "$scratch"
 }
 trap cleanup EXIT
@@ -78,38 +78,23 @@ checkInstalledFiles() {
 
 # Starts the launcher under a fresh X server, checks the program's working folder, ends it with F10.
 checkStartsAndEnds() {
-    local root=$1 prefix=$2 display program window status=0
-    exec 3>"$scratch/display"
-    Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 >"$scratch/xvfb.log" 2>&1 &
-    xserver=$!
-    exec 3>&-
-    for _ in $(seq 100); do
-        display=$(cat "$scratch/display")
-        [ -n "$display" ] && break
-        sleep 0.1
-    done
-    [ -n "$display" ] || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
-    export DISPLAY=:$display QT_QPA_PLATFORM=xcb
-
-    "$root$prefix/libexec/zarnivo/zarnivo-sample" >"$scratch/zarnivo.log" 2>&1 &
-    program=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zarnivo$' | head -n1) ||
-        fail "no Zarnivo window appeared: $(cat "$scratch/zarnivo.log")"
+    local root=$1 prefix=$2 program status=0
+    start_program_window "$scratch" "$root$prefix/libexec/zarnivo/zarnivo-sample" ||
+        fail "$xserver_failure: $(cat "$scratch/program.log")"
+    program=$program_pid
     [ "$(readlink "/proc/$program/cwd")" = "$root$prefix/share/zarnivo/sample" ] ||
         fail "the program runs in $(readlink "/proc/$program/cwd"), not the sample test's folder"
 
-    xdotool windowfocus --sync "$window"
+    xdotool windowfocus --sync "$program_window"
     xdotool key F10
     for _ in $(seq 100); do
         kill -0 "$program" 2>/dev/null || break
         sleep 0.1
     done
-    if kill -0 "$program" 2>/dev/null; then
-        kill "$program"
-        fail "F10 did not end the program"
-    fi
+    kill -0 "$program" 2>/dev/null && fail "F10 did not end the program"
+    program_pid=
     wait "$program" || status=$?
-    [ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$scratch/zarnivo.log")"
+    [ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$scratch/program.log")"
 }
 
 checkInstall() {
@@ -125,7 +110,7 @@ dependsOn() {
 }
 
 checkDeb() {
-    need cpack dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli Xvfb xdotool
+    need cpack dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli Xvfb xdpyinfo xdotool
     cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/out" >"$scratch/cpack.log" 2>&1 ||
         fail "cpack failed: $(cat "$scratch/cpack.log")"
     local debs=("$scratch"/out/*.deb) depends package

@@ -5,11 +5,12 @@
 #   tst_realwindow.sh ZARNIVO ZARNIVO_SET SAMPLE_SOURCE
 # Exits 77 (skipped) where the X tools are absent; scripts/deps installs them.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/xserver.sh"
 zarnivo="$(realpath "$1")"
 zarnivo_set="$(realpath "$2")"
 sample_source="$(realpath "$3")"
 
-for tool in Xvfb xdotool xwininfo import convert; do
+for tool in Xvfb xdpyinfo xdotool xwininfo import convert; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIP: $tool is not installed (scripts/deps installs xvfb, xdotool, x11-utils, imagemagick)"
         exit 77
@@ -18,18 +19,22 @@ done
 
 work="$(mktemp -d)"
 folder="$work/pupil"
-xvfb_pid=""
-zarnivo_pid=""
 cleanup() {
-    [ -n "$zarnivo_pid" ] && kill "$zarnivo_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    wait 2>/dev/null || true
+    stop_program_window
     rm -rf "$work"
 }
 trap cleanup EXIT
 
+# Ends the test with the reason, then what the program and the X server printed.
 fail() {
     echo "FAIL: $*" >&2
+    local log
+    for log in program xvfb; do
+        if [ -s "$work/$log.log" ]; then
+            echo "--- $log.log" >&2
+            tail -n 20 "$work/$log.log" >&2
+        fi
+    done
     exit 1
 }
 
@@ -58,18 +63,9 @@ red_pixels_in() {
 "$zarnivo_set" --force "$sample_source" "$folder" >/dev/null
 ls -A "$folder" | sort >"$work/before"
 
-# A server of our own, on a free display number.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-wait_for "Xvfb to start" '[ -s "$work/display" ]'
-export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
-unset QT_QPA_PLATFORM
-
-(cd "$folder" && exec "$zarnivo") &
-zarnivo_pid=$!
-
-wait_for "the main window" '[ "$(window_count)" = 1 ]'
-main="$(windows)"
+start_program_window "$work" env -C "$folder" "$zarnivo" || fail "$xserver_failure"
+main="$program_window"
+[ "$(window_count)" = 1 ] || fail "$(window_count) windows at start, not one"
 geometry="$(xwininfo -id "$main")"
 left="$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$geometry")"
 top="$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$geometry")"
@@ -117,8 +113,8 @@ wait_for "the error box to close" '[ "$(window_count)" = 1 ]'
 wait_for "the main window to take the keyboard again" '[ "$(focused)" = "$main" ]'
 xdotool key F10
 status=0
-wait "$zarnivo_pid" || status=$?
-zarnivo_pid=""
+wait "$program_pid" || status=$?
+program_pid=""
 [ "$status" -eq 0 ] || fail "exit status $status after F10"
 echo "F10 ends the program with status 0"
 
