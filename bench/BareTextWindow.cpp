@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarnivo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // For the record beside the bare window: the same, but its first paint writes one line of text,
 // so it also pays for starting the font system and loading one font.
 #include "ChildReport.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarnivo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One repaint of each gauge at its size on screen, and what an idle tick of the answer timer
 // repaints.
 #include "Benchmarks.h"

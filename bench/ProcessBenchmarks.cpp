@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarnivo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whole processes: start-up to the main window's first paint, and the peak memory of a whole
 // test, each against a bare window of the same Qt.
 #include "Benchmarks.h"

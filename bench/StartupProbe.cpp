@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarnivo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's own start-up, ended at the main window's first paint: runZarnivo itself, with a
 // watch put on the application object as it comes up.
 #include "ChildReport.h"

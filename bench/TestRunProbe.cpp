@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarnivo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A whole 20-question test through the program's own start-up, for its peak memory: the test
 // starts at the main window's first paint, every question is painted, answers alternate between
 // right and wrong, and the program quits once the results are on screen.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarnivo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A question transition, DizClick to the paint that shows the next question, against the work it
 // cannot do without. Each pair is timed in turns, one sample of each per iteration, so the load
 // of a shared machine falls on both sides alike; the ratio is one of medians.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarnivo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Zarnivo's benchmarks. Run under QT_QPA_PLATFORM=offscreen; the last line holds the figures
 // measured against their floors.
 #include "Benchmarks.h"

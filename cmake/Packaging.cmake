@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zarnivo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A Debian package of everything that `cmake --install` puts in place: `cpack -G DEB` in the
 # build folder.
 set(CPACK_GENERATOR DEB)

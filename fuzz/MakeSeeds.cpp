@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarnivo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the fuzzer's starting corpus into a folder: small pictures of every kind the codec
 // reads, and the hostile shapes the picture path must survive (forged frame sizes, repeated
 // scans, cut-off data, empty and non-JPEG files).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarnivo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary bytes through the program's picture path: the file is loaded as the program
 // loads a question picture, then painted by a picture control of every size the windows have,
 // which decodes it as a paint does. libFuzzer's entry points; ReplayMain.cpp drives them in

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarnivo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs the fuzz target once over each input named on the command line (files, or folders of
 // files), as the regression test does in builds without libFuzzer.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarnivo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The test engine: questions on screen, the answer timer, answers and score, grading and the
 // results log.
 #include "app/Application.h"

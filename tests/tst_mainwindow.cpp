@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarnivo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window as the program starts, and the start of a test.
 #include "app/Application.h"
 #include "app/Guard.h"

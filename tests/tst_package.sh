@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zarnivo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks what a desktop gets from an installation of a built tree:
 #   tst_package.sh install BUILD   `cmake --install BUILD --prefix` a scratch folder
 #   tst_package.sh deb BUILD       the Debian package from `cpack -G DEB`, unpacked into a scratch

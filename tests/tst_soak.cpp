@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarnivo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A thousand whole tests through the real window: answers of every kind, time-outs by ticks,
 // and question files that go missing or turn empty and come back mid-test. After every event
 // the engine is compared with a model of what must hold, and memory must not grow with the

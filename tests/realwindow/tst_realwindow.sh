@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zarnivo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program in a real X server, driven from outside as a pupil would: its window at
 # (0, 0), a missing picture's error box dismissed with Return, a whole test answered with the
 # fixed tile, the grade read off the screen, F10, and nothing written to the folder.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarnivo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws every built-in picture into the asset folder, the desktop icons into the icon folder and
 // the sample test's two artwork pictures into the sample folder.
 
