@@ -5,12 +5,14 @@
 #include "PictureFolder.h"
 #include "QuestionPictures.h"
 #include "QuestionSet.h"
+#include "SourceFile.h"
 #include "picture/JpegPicture.h"
 #include "picture/QuestionFiles.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -18,6 +20,8 @@
 #include <cmath>
 #include <map>
 #include <optional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -107,6 +111,14 @@ private slots:
     void faults_data();
     void faults();
     void acceptsWhatEditorsWrite();
+    void textIsWhatThePictureShows_data();
+    void textIsWhatThePictureShows();
+    void looksAlikeMeansAlike_data();
+    void looksAlikeMeansAlike();
+    void readsOnlyAQuestionSetsFile_data();
+    void readsOnlyAQuestionSetsFile();
+    void commandLine_data();
+    void commandLine();
     void spelling_data();
     void spelling();
     void sampleSetIsRight();
@@ -153,6 +165,41 @@ void QuestionSetTest::faults_data()
         << QStringList{"1: an answer before the first question (\"Q: ...\")"};
     QTest::newRow("not UTF-8") << source(30, {{4, {"A: a3\xff"}}})
                                << QStringList{"4: not UTF-8 text; save the file as UTF-8"};
+    QTest::newRow("NUL") << source(30, {{4, {QByteArray("A: a\0b", 6)}}})
+                         << QStringList{"4: a control character (U+0000) in \"A: a�b\"; a "
+                                        "picture cannot show it"};
+    QTest::newRow("BEL") << source(30, {{4, {"A: a\ab"}}})
+                         << QStringList{"4: a control character (U+0007) in \"A: a�b\"; a "
+                                        "picture cannot show it"};
+    QTest::newRow("a lone carriage return")
+        << source(30, {{9, {"Q: q2\rQ: q3"}}})
+        << QStringList{"9: a control character (U+000D) in \"Q: q2�Q: q3\"; a picture cannot "
+                       "show it"};
+    QTest::newRow("C1 control, in a question")
+        << source(30, {{9, {"Q: q2\xc2\x9b"}}})
+        << QStringList{"9: a control character (U+009B) in \"Q: q2�\"; a picture cannot show "
+                       "it"};
+    QTest::newRow("line too long, quoted only in part")
+        << source(30, {{4, {"A: " + QByteArray(2000, 'x')}}})
+        << QStringList{"1: question 1 has 6 of its 7 answers",
+                       "4: a line of 2003 bytes, too long (at most 1000): \"A: " +
+                           QString(37, 'x') + "…\""};
+    QTest::newRow("a comment too long")
+        << source(30, {{1, {"# " + QByteArray(999, 'c'), "Q: q1"}}})
+        << QStringList{"1: a line of 1001 bytes, too long (at most 1000): \"# " + QString(38, 'c') +
+                       "…\""};
+    QTest::newRow("text too long for a picture")
+        << source(30, {{4, {"A: " + QByteArray(201, 'x')}}})
+        << QStringList{"4: a text of 201 characters, too long for a picture (at most 200): \"" +
+                       QString(40, 'x') + "…\""};
+    QTest::newRow("text too long once spelled")
+        << source(30, {{4, {"A: " + QByteArray("alpha ").repeated(101)}}})
+        << QStringList{"4: a text of 201 characters, too long for a picture (at most 200): \"" +
+                       QString("α ").repeated(20) + "…\""};
+    QTest::newRow("source larger than a set can be")
+        << source(30) + QByteArray(QuestionSet::MaxSourceBytes, '\n')
+        << QStringList{"0: larger than a question set can be (at most 1048576 bytes; a real one "
+                       "is a few thousand)"};
 }
 
 void QuestionSetTest::faults()
@@ -182,6 +229,147 @@ void QuestionSetTest::acceptsWhatEditorsWrite()
     QCOMPARE(first.answers.first().line, 5);
     QCOMPARE(first.answers.last().text, "a7");
     QCOMPARE(first.answers.last().line, 11);
+}
+
+void QuestionSetTest::textIsWhatThePictureShows_data()
+{
+    QTest::addColumn<QByteArray>("typed");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("zero-width space") << QByteArray("sin(pi\u200B/2)") << "sin(π/2)";
+    QTest::newRow("in a Greek letter's name") << QByteArray("al\u00ADpha") << "α";
+    QTest::newRow("in the prefix") << QByteArray("\u2060: q") << "q";
+    QTest::newRow("direction override") << QByteArray("\u202Esin α") << "sin α";
+    QTest::newRow("composed") << QByteArray("e\u0301") << "\u00E9";
+    QTest::newRow("composed after a joiner goes") << QByteArray("e\u200D\u0301") << "\u00E9";
+    QTest::newRow("no-break space is a space") << QByteArray("cos\u00A0\u00A0alpha") << "cos α";
+}
+
+void QuestionSetTest::textIsWhatThePictureShows()
+{
+    QFETCH(QByteArray, typed);
+    QFETCH(QString, shown);
+
+    const QByteArray line = typed.startsWith("\u2060") ? "Q" + typed : "Q: " + typed;
+    const QuestionSet set = QuestionSet::parse(source(30, {{1, {line}}}));
+    QVERIFY2(set.isValid(), qPrintable(errorLines(set).join('\n')));
+    QCOMPARE(set.questions().first().leftSide.text, shown);
+}
+
+void QuestionSetTest::looksAlikeMeansAlike_data()
+{
+    QTest::addColumn<QByteArray>("second");
+    QTest::addColumn<bool>("same");
+
+    for (const char32_t invisible : {U'\u200B', U'\u200C', U'\u200D', U'\u2060', U'\uFEFF',
+                                     U'\u00AD', U'\u034F', U'\uFE0F', U'\u200E'})
+        QTest::addRow("U+%04X", uint(invisible))
+            << "A: cos" + QString::fromUcs4(&invisible, 1).toUtf8() + " alpha" << true;
+    QTest::newRow("Cyrillic с and о") << QByteArray("A: сos alpha") << true;
+    QTest::newRow("Greek omicron") << QByteArray("A: cοs alpha") << true;
+    QTest::newRow("spacing") << QByteArray("A:  cos   alpha ") << true;
+    QTest::newRow("another letter") << QByteArray("A: cos beta") << false;
+    QTest::newRow("capital") << QByteArray("A: Cos alpha") << false;
+    QTest::newRow("en dash and minus") << QByteArray("A: –cos alpha") << false;
+}
+
+// The first answer is "cos α", the second as given: a pupil must never see two equal tiles.
+void QuestionSetTest::looksAlikeMeansAlike()
+{
+    QFETCH(QByteArray, second);
+    QFETCH(bool, same);
+
+    const QuestionSet set =
+        QuestionSet::parse(source(30, {{2, {"A: cos alpha"}}, {3, {second}}, {4, {"A: -cos α"}}}));
+    const QStringList sameAsFirst{"3: answer 2 of question 1 is the same as answer 1"};
+    const QStringList sameAsThird{"4: answer 3 of question 1 is the same as answer 2"};
+    QCOMPARE(errorLines(set),
+             same ? sameAsFirst : (second.contains("–") ? sameAsThird : QStringList{}));
+}
+
+void QuestionSetTest::readsOnlyAQuestionSetsFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("failure");
+
+    QTest::newRow("regular file") << "set.txt" << QString();
+    QTest::newRow("link to a regular file") << "link.txt" << QString();
+    QTest::newRow("largest") << "largest.txt" << QString();
+    QTest::newRow("missing") << "missing.txt"
+                             << "No such file or directory";
+    QTest::newRow("folder") << "folder"
+                            << "a folder, not a text file";
+    QTest::newRow("named pipe") << "pipe"
+                                << "a named pipe, not a text file";
+    QTest::newRow("device") << "/dev/zero"
+                            << "a device, not a text file";
+    QTest::newRow("one byte too many")
+        << "huge.txt"
+        << "larger than a question set can be (at most 1048576 bytes; a real one is a few "
+           "thousand)";
+}
+
+void QuestionSetTest::readsOnlyAQuestionSetsFile()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, failure);
+
+    const ScratchFolder scratch;
+    scratch.writeBytes("set.txt", source(30));
+    QVERIFY(QFile::link("set.txt", scratch.filePath("link.txt")));
+    scratch.writeBytes("largest.txt", QByteArray(QuestionSet::MaxSourceBytes, '#'));
+    scratch.writeBytes("huge.txt", QByteArray(QuestionSet::MaxSourceBytes + 1, '#'));
+    QVERIFY(QDir(scratch.path()).mkdir("folder"));
+    QCOMPARE(::mkfifo(QFile::encodeName(scratch.filePath("pipe")).constData(), 0600), 0);
+
+    const SourceFile file = SourceFile::read(QDir(scratch.path()).filePath(name));
+    QCOMPARE(file.failure, failure);
+    QCOMPARE(file.bytes.isEmpty(), !failure.isEmpty());
+    if (name == "set.txt")
+        QCOMPARE(file.bytes, source(30));
+}
+
+void QuestionSetTest::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+
+    const QString usage = "\n\nUsage: " + QStringLiteral(ZARNIVO_SET) + " [options] source folder";
+    QTest::newRow("unknown option") << QStringList{"--fast", "a", "b"} << 2 << QString()
+                                    << "zarnivo-set: Unknown option 'fast'." + usage;
+    QTest::newRow("no folder") << QStringList{"a"} << 2 << QString()
+                               << "zarnivo-set: an argument is missing" + usage;
+    QTest::newRow("three arguments") << QStringList{"a", "b", "c"} << 2 << QString()
+                                     << "zarnivo-set: too many arguments" + usage;
+    QTest::newRow("version") << QStringList{"--version"} << 0
+                             << QStringLiteral("zarnivo-set " ZARNIVO_VERSION "\n") << QString();
+    QTest::newRow("help") << QStringList{"--help"} << 0 << usage.mid(2) << QString();
+    QTest::newRow("endless source") << QStringList{"/dev/zero", "out"} << 2 << QString()
+                                    << "zarnivo-set: cannot read /dev/zero: a device, not a "
+                                       "text file\n";
+}
+
+// Only the start of each output is compared: the usage that follows is Qt's.
+void QuestionSetTest::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+
+    const ScratchFolder scratch;
+    QProcess tool;
+    tool.start(QStringLiteral(ZARNIVO_SET), arguments);
+    QVERIFY(tool.waitForFinished());
+    QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(tool.exitCode(), status);
+    const QString stdOut = QString::fromUtf8(tool.readAllStandardOutput());
+    const QString stdErr = QString::fromUtf8(tool.readAllStandardError());
+    QVERIFY2(stdOut.startsWith(out) && out.isEmpty() == stdOut.isEmpty(), qPrintable(stdOut));
+    QVERIFY2(stdErr.contains(err), qPrintable(stdErr));
+    QVERIFY(!QFileInfo::exists(scratch.filePath("out")));
 }
 
 void QuestionSetTest::spelling_data()

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "FolderCheck.h"
+#include "ToolCommandLine.h"
 #include "picture/PictureKinds.h"
 
 #include <QApplication>
@@ -11,7 +12,7 @@
 
 namespace {
 
-enum ExitStatus { Ready = 0, NotReady = 1, CannotCheck = 2 };
+enum ExitStatus { Ready = 0, NotReady = 1, CannotCheck = ToolCommandLine::Usage };
 
 } // namespace
 
@@ -27,18 +28,15 @@ int main(int argc, char *argv[])
                        "Zarnivo test, with the program's own picture code.\nExit status: 0 when "
                        "no test can stop on a picture, 1 when one can, 2 when the folder cannot "
                        "be checked."));
-    parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("folder"),
-                                 QStringLiteral("The folder to check (default: the current one)."));
-    parser.process(application);
+                                 QStringLiteral("The folder to check (default: the current one)."),
+                                 QStringLiteral("[folder]"));
+    ToolCommandLine commandLine(parser);
+    if (const auto status = commandLine.read(0, 1))
+        return *status;
 
     QTextStream err(stderr);
-    const QStringList arguments = parser.positionalArguments();
-    if (arguments.size() > 1) {
-        err << "zarnivo-check: give one folder\n";
-        return CannotCheck;
-    }
-    const QString folder = arguments.value(0, QStringLiteral("."));
+    const QString folder = commandLine.arguments().value(0, QStringLiteral("."));
     if (!QDir(folder).exists()) {
         err << "zarnivo-check: there is no folder " << folder << "\n";
         return CannotCheck;

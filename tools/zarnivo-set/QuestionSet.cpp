@@ -4,6 +4,7 @@
 #include "QuestionSet.h"
 
 #include "MathSpelling.h"
+#include "ShownText.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -14,22 +15,21 @@
 
 namespace {
 
-// Texts that differ only in spacing look alike on a picture, so they count as the same.
-QString comparisonKey(const QString &text)
-{
-    QString key = text;
-    key.removeIf([](QChar c) { return c.isSpace(); });
-    return key;
-}
-
-// Remembers `value` under the text's key; returns the value remembered before, if any.
+// Remembers `value` under the text's look; returns the value remembered before, if any.
 std::optional<int> remember(QHash<QString, int> &seen, const QString &text, int value)
 {
-    const QString key = comparisonKey(text);
+    const QString key = lookAlikeKey(text);
     if (const auto earlier = seen.constFind(key); earlier != seen.cend())
         return *earlier;
     seen.insert(key, value);
     return std::nullopt;
+}
+
+// The start of a line too long to decode whole, decoded leniently: it may not be UTF-8.
+QString quotedStart(const QByteArray &line)
+{
+    constexpr qsizetype MostBytesPerCharacter = 4;
+    return excerpt(QString::fromUtf8(line.left((ExcerptLength + 1) * MostBytesPerCharacter)));
 }
 
 int lineCount(const QByteArray &utf8)
@@ -64,16 +64,26 @@ private:
 void Reader::readLine(const QString &line, int number)
 {
     static const QRegularExpression entry(QStringLiteral("^([QqAa])\\s*:(.*)$"));
-    const QString trimmed = line.trimmed();
+    const QString trimmed = shownText(line).trimmed();
     if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#')))
         return;
+    // Refused, but still counted as what it is, so that the faults after it stay true.
+    if (const auto control = firstControlCharacter(trimmed))
+        fail(number, QStringLiteral("a control character (%1) in \"%2\"; a picture cannot show it")
+                         .arg(codePointName(*control), excerpt(trimmed)));
     const QRegularExpressionMatch match = entry.match(trimmed);
     if (!match.hasMatch()) {
         fail(number, QStringLiteral("expected \"Q: question\", \"A: answer\", a comment "
                                     "starting with \"#\" or a blank line"));
         return;
     }
-    const QString text = spelledMath(match.captured(2).simplified());
+    const QString text = shownText(spelledMath(match.captured(2).simplified()));
+    if (text.size() > QuestionSet::MaxTextLength)
+        fail(number, QStringLiteral("a text of %1 characters, too long for a picture (at most "
+                                    "%2): \"%3\"")
+                         .arg(text.size())
+                         .arg(QuestionSet::MaxTextLength)
+                         .arg(excerpt(text)));
     if (match.captured(1).compare(QLatin1String("Q"), Qt::CaseInsensitive) == 0)
         startQuestion(text, number);
     else
@@ -152,10 +162,22 @@ void Reader::finish(int lastLine)
 QuestionSet QuestionSet::parse(const QByteArray &utf8)
 {
     QuestionSet set;
+    if (utf8.size() > MaxSourceBytes) {
+        set.m_errors.append({0, tooLargeText()});
+        return set;
+    }
     Reader reader(set.m_questions, set.m_errors);
     const QList<QByteArray> lines = utf8.split('\n');
     for (qsizetype index = 0; index < lines.size(); ++index) {
         const int number = int(index + 1);
+        if (lines[index].size() > MaxLineBytes) {
+            set.m_errors.append({number, QStringLiteral("a line of %1 bytes, too long (at most "
+                                                        "%2): \"%3\"")
+                                             .arg(lines[index].size())
+                                             .arg(MaxLineBytes)
+                                             .arg(quotedStart(lines[index]))});
+            continue;
+        }
         QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         const QString line = decoder(lines[index]);
         if (decoder.hasError())
@@ -166,4 +188,11 @@ QuestionSet QuestionSet::parse(const QByteArray &utf8)
     std::stable_sort(set.m_errors.begin(), set.m_errors.end(),
                      [](const SourceError &a, const SourceError &b) { return a.line < b.line; });
     return set;
+}
+
+QString QuestionSet::tooLargeText()
+{
+    return QStringLiteral("larger than a question set can be (at most %1 bytes; a real one is a "
+                          "few thousand)")
+        .arg(MaxSourceBytes);
 }

@@ -17,7 +17,7 @@ struct SourceText
 
 struct SourceError
 {
-    int line = 0;
+    int line = 0; // 0 for the source as a whole
     QString message;
 };
 
@@ -35,15 +35,23 @@ struct Question
 //     A: -sin alpha
 //     ...                   (seven answers in all)
 //
-// Texts are taken through spelledMath(), so "pi/2" and "π/2" are the same text.
+// Texts are taken through spelledMath(), so "pi/2" and "π/2" are the same text, and through
+// shownText(), so a text is what its picture shows: two texts that would look the same are the
+// same, and a control character is refused. Limits keep the work bounded before anything is
+// measured or drawn.
 class QuestionSet
 {
 public:
     static constexpr int QuestionCount = 30;
     static constexpr int AnswerCount = 7;
+    static constexpr qsizetype MaxSourceBytes = 1024 * 1024;
+    static constexpr qsizetype MaxLineBytes = 1000;
+    static constexpr qsizetype MaxTextLength = 200; // far more than a picture can hold legibly
 
     // Reads the whole source and collects every fault in it, in line order.
     static QuestionSet parse(const QByteArray &utf8);
+    // Why a source over MaxSourceBytes is refused.
+    static QString tooLargeText();
 
     bool isValid() const { return m_errors.isEmpty(); }
     const QList<SourceError> &errors() const { return m_errors; }

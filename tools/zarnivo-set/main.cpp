@@ -4,20 +4,32 @@
 #include "PictureFolder.h"
 #include "QuestionPictures.h"
 #include "QuestionSet.h"
+#include "SourceFile.h"
+#include "ToolCommandLine.h"
 
 #include <QCommandLineParser>
-#include <QFile>
 #include <QGuiApplication>
 #include <QTextStream>
 
+#include <algorithm>
+
 namespace {
 
-enum ExitStatus { Written = 0, BadInput = 1, Usage = 2 };
+enum ExitStatus { Written = 0, BadInput = 1, CannotRead = ToolCommandLine::Usage };
+
+// Enough faults to mend a text; a text that is not a question set at all would give thousands.
+constexpr qsizetype MostErrorsShown = 100;
 
 void printErrors(QTextStream &err, const QString &source, const QList<SourceError> &errors)
 {
-    for (const SourceError &error : errors)
-        err << source << ":" << error.line << ": " << error.message << "\n";
+    for (const SourceError &error : errors.first(std::min(errors.size(), MostErrorsShown))) {
+        err << source;
+        if (error.line > 0)
+            err << ":" << error.line;
+        err << ": " << error.message << "\n";
+    }
+    if (errors.size() > MostErrorsShown)
+        err << source << ": " << errors.size() - MostErrorsShown << " more faults\n";
     err << "zarnivo-set: nothing written\n";
 }
 
@@ -31,8 +43,10 @@ int main(int argc, char *argv[])
     QGuiApplication application(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Draws the 240 question pictures of a Zarnivo test from a question-set text."));
-    parser.addHelpOption();
+        "Draws the 240 question pictures of a Zarnivo test from a question-set text.\nExit "
+        "status: 0 when written, 1 for faults in the text or a folder that cannot be written "
+        "(the folder is then as it was), 2 for a wrong command line or a text that cannot be "
+        "read."));
     const QCommandLineOption force(QStringLiteral("force"),
                                    QStringLiteral("Replace question pictures already in the "
                                                   "folder."));
@@ -41,23 +55,21 @@ int main(int argc, char *argv[])
                                  QStringLiteral("The question-set text (UTF-8)."));
     parser.addPositionalArgument(QStringLiteral("folder"),
                                  QStringLiteral("The folder the pictures go into."));
-    parser.process(application);
+    ToolCommandLine commandLine(parser);
+    if (const auto status = commandLine.read(2, 2))
+        return *status;
 
     QTextStream err(stderr);
-    const QStringList arguments = parser.positionalArguments();
-    if (arguments.size() != 2) {
-        err << "zarnivo-set: give a question-set text and a folder; see --help\n";
-        return Usage;
-    }
+    const QStringList arguments = commandLine.arguments();
     const QString &source = arguments[0];
     const QString &folder = arguments[1];
-    QFile file(source);
-    if (!file.open(QIODevice::ReadOnly)) {
-        err << "zarnivo-set: cannot read " << source << ": " << file.errorString() << "\n";
-        return Usage;
+    const SourceFile file = SourceFile::read(source);
+    if (!file.failure.isEmpty()) {
+        err << "zarnivo-set: cannot read " << source << ": " << file.failure << "\n";
+        return CannotRead;
     }
 
-    const QuestionSet set = QuestionSet::parse(file.readAll());
+    const QuestionSet set = QuestionSet::parse(file.bytes);
     if (!set.isValid()) {
         printErrors(err, source, set.errors());
         return BadInput;
