@@ -30,7 +30,7 @@ start_program_window() {
         if await_program_window; then
             return 0
         fi
-        if [ -n "$program_pid" ] || ! grep -q "could not connect to display" "$scratch/program.log"; then
+        if [ -n "$program_pid" ] || ! grep -q "cannot open the display" "$scratch/program.log"; then
             stop_program_window
             return 1
         fi

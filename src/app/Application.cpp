@@ -3,6 +3,7 @@
 
 #include "app/Application.h"
 
+#include "app/PlatformStart.h"
 #include "picture/PictureKinds.h"
 #include "windows/Matem1.h"
 #include "windows/Matem1Texts.h"
@@ -41,7 +42,7 @@ int runZarnivo(char *argv[])
     // options can change the windows.
     int qtArgc = 1;
     char *qtArgv[] = {argv[0], nullptr};
-    QApplication application(qtArgc, qtArgv);
+    const std::unique_ptr<QApplication> application = startApplication(qtArgc, qtArgv);
     PictureKinds::registerAll();
     QApplication::setApplicationName(QString::fromUtf8(Matem1Texts::Title));
     // Only the main window's closing ends the program; the other two merely hide.

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zarnivo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Starts the program where no display can be opened, with DISPLAY unset and with DISPLAY naming
+# a display no server holds: each time one line naming DISPLAY, exit status 1, and no abort.
+#   tst_nodisplay.sh ZARNIVO
+set -euo pipefail
+program=$(realpath "${1:?the zarnivo binary}")
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+failures=0
+
+# A display number past any that a server of this machine listens on.
+absent=":$((60000 + RANDOM % 5000))"
+
+expect_one_line() {
+    local name=$1 expected=$2
+    shift 2
+    local status=0
+    (cd "$scratch" && env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$@" "$program") \
+        >"$scratch/out" 2>"$scratch/err" || status=$?
+    if [ "$status" -ne 1 ]; then
+        echo "FAIL $name: exit status $status, not 1"
+        failures=$((failures + 1))
+    elif [ "$(cat "$scratch/err")" != "$expected" ] || [ -s "$scratch/out" ]; then
+        echo "FAIL $name: printed"
+        cat "$scratch/out" "$scratch/err"
+        failures=$((failures + 1))
+    else
+        echo "PASS $name"
+    fi
+}
+
+expect_one_line unset "zarnivo: no display to open: DISPLAY is not set" env -u DISPLAY
+expect_one_line unreachable "zarnivo: cannot open the display \"$absent\" named by DISPLAY" \
+    env DISPLAY="$absent"
+[ "$failures" -eq 0 ]
