@@ -5,6 +5,7 @@
 // reads, and the hostile shapes the picture path must survive (forged frame sizes, repeated
 // scans, cut-off data, empty and non-JPEG files).
 
+#include "HostileJpeg.h"
 #include "JpegWriter.h"
 
 #include <QByteArray>
@@ -13,7 +14,6 @@
 #include <QImage>
 
 #include <cstdio>
-#include <functional>
 #include <utility>
 #include <vector>
 
@@ -39,53 +39,6 @@ QByteArray jpeg(int width, int height, JpegOptions options = {})
     return encodeJpeg(pattern(width, height), options);
 }
 
-// Offset of the first marker segment, before the entropy data, whose marker is wanted; or -1.
-qsizetype segmentOffset(const QByteArray &bytes, std::function<bool(quint8)> isWanted)
-{
-    qsizetype at = 2; // after SOI
-    while (at + 4 <= bytes.size() && quint8(bytes[at]) == 0xFF) {
-        const quint8 marker = quint8(bytes[at + 1]);
-        if (isWanted(marker))
-            return at;
-        if (marker == 0xDA)
-            return -1;
-        at += 2 + ((quint8(bytes[at + 2]) << 8) | quint8(bytes[at + 3]));
-    }
-    return -1;
-}
-
-void putBigEndian16(QByteArray &bytes, qsizetype at, int value)
-{
-    bytes[at] = char((value >> 8) & 0xFF);
-    bytes[at + 1] = char(value & 0xFF);
-}
-
-// The frame header claims another size than the data holds.
-QByteArray withFrameSize(QByteArray bytes, int width, int height)
-{
-    const qsizetype frame =
-        segmentOffset(bytes, [](quint8 marker) { return marker >= 0xC0 && marker <= 0xC2; });
-    if (frame < 0)
-        return bytes;
-    putBigEndian16(bytes, frame + 5, height);
-    putBigEndian16(bytes, frame + 7, width);
-    return bytes;
-}
-
-// The last scan of a progressive file repeated, as a crafted file can do without end.
-QByteArray withRepeatedLastScan(const QByteArray &bytes, int times)
-{
-    const qsizetype lastScan = bytes.lastIndexOf(QByteArray("\xFF\xDA", 2));
-    const qsizetype end = bytes.size() - 2; // before EOI
-    if (lastScan < 0 || end <= lastScan)
-        return bytes;
-    const QByteArray scan = bytes.mid(lastScan, end - lastScan);
-    QByteArray result = bytes.left(end);
-    for (int i = 0; i < times; ++i)
-        result += scan;
-    return result + bytes.right(2);
-}
-
 std::vector<std::pair<const char *, QByteArray>> seeds()
 {
     using Header = JpegOptions::Header;
@@ -104,10 +57,10 @@ std::vector<std::pair<const char *, QByteArray>> seeds()
         {"one-pixel.jpg", jpeg(1, 1)},
         {"wider-than-every-control.jpg", jpeg(900, 8)},
         {"taller-than-every-control.jpg", jpeg(8, 300)},
-        {"forged-huge-baseline.jpg", withFrameSize(baseline, 65000, 65000)},
-        {"forged-huge-progressive.jpg", withFrameSize(progressive, 65000, 65000)},
-        {"forged-zero-width.jpg", withFrameSize(baseline, 0, 32)},
-        {"repeated-scans.jpg", withRepeatedLastScan(progressive, 40)},
+        {"forged-huge-baseline.jpg", HostileJpeg::claimingSize(baseline, 65000, 65000)},
+        {"forged-huge-progressive.jpg", HostileJpeg::claimingSize(progressive, 65000, 65000)},
+        {"forged-zero-width.jpg", HostileJpeg::claimingSize(baseline, 0, 32)},
+        {"repeated-scans.jpg", HostileJpeg::withRepeatedLastScan(progressive, 40)},
         {"cut-in-entropy-data.jpg", baseline.left(baseline.size() * 3 / 4)},
         {"cut-in-header.jpg", baseline.left(40)},
         {"only-soi.jpg", QByteArray("\xFF\xD8", 2)},

@@ -1,0 +1,24 @@
+// SPDX-FileCopyrightText: 2026 The Zarnivo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QByteArray>
+
+// Files as a hostile sender would craft them, for the tests, the fuzz seeds and the benchmarks.
+namespace HostileJpeg {
+
+// `jpeg`, a file written by the codec, whose frame header claims `width` x `height` instead.
+QByteArray claimingSize(const QByteArray &jpeg, int width, int height);
+
+// `jpeg`, a progressive file written by the codec, with its last scan repeated `copies` times
+// more.
+QByteArray withRepeatedLastScan(const QByteArray &jpeg, int copies);
+
+// A greyscale, arithmetic-coded progressive file of about ten bytes a scan: a header claiming
+// `width` x `height`, a DC scan, then `scans` - 1 AC scans without data, each of which the
+// codec still runs over every block. Refinement scans of empty data cost the most work per
+// byte of all the shapes measured.
+QByteArray costlyProgressive(int width, int height, int scans);
+
+} // namespace HostileJpeg
