@@ -99,18 +99,18 @@ void TestAssets::builtinJpegs()
     QFETCH(QSize, size);
     QFETCH(Header, header);
 
-    const auto picture = BuiltinPictures::picture(which);
-    QCOMPARE(QSize(picture->width(), picture->height()), size);
-    QVERIFY(!picture->isGreyscale());
-    QVERIFY(!picture->isProgressive());
-    QVERIFY(startsWith(picture->data(), header));
-    QCOMPARE(picture->decoded(size).size(), size);
+    JpegPicture picture = BuiltinPictures::picture(which);
+    QCOMPARE(QSize(picture.width(), picture.height()), size);
+    QVERIFY(!picture.isGreyscale());
+    QVERIFY(!picture.isProgressive());
+    QVERIFY(startsWith(picture.data(), header));
+    QCOMPARE(picture.decoded(size).size(), size);
 }
 
 void TestAssets::markerCopiesTheAnswerCorner()
 {
-    const QImage marker = BuiltinPictures::picture(Jpeg::Marker)->decoded(QSize(20, 20));
-    const QImage tile = BuiltinPictures::picture(Jpeg::FixedTile)->decoded(QSize(350, 70));
+    const QImage marker = BuiltinPictures::picture(Jpeg::Marker).decoded(QSize(20, 20));
+    const QImage tile = BuiltinPictures::picture(Jpeg::FixedTile).decoded(QSize(350, 70));
     int markerSaturation = 0;
     int tileSaturation = 0;
     for (int y = 0; y < 20; ++y) {

@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/Failure.h"
 #include "picture/JpegPicture.h"
 #include "picture/LoadPicture.h"
 #include "picture/PictureBox.h"
+#include "picture/PictureFailure.h"
+#include "picture/PictureFile.h"
 #include "picture/PictureKinds.h"
 #include "support/TestSupport.h"
 
@@ -13,6 +14,9 @@
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <optional>
+#include <utility>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -99,14 +103,49 @@ int openDescriptors()
                    .size());
 }
 
-QString loadFailure(PictureBox &box, const QString &fileName)
+using Kind = PictureFailure::Kind;
+
+// What a failure tells: its kind, the codec's number and the message.
+struct Raised
+{
+    Kind kind = Kind::Damaged;
+    int codecCode = 0;
+    QString message;
+
+    explicit Raised(const PictureFailure &failure)
+        : kind(failure.kind())
+        , codecCode(failure.codecCode())
+        , message(failure.message())
+    {}
+    Raised(Kind kind, int codecCode, QString message)
+        : kind(kind)
+        , codecCode(codecCode)
+        , message(std::move(message))
+    {}
+    Raised() = default;
+
+    bool operator==(const Raised &) const = default;
+};
+
+char *toString(const std::optional<Raised> &raised)
+{
+    if (!raised)
+        return QTest::toString("nothing raised");
+    return QTest::toString(QStringLiteral("kind %1, code %2, \"%3\"")
+                               .arg(int(raised->kind))
+                               .arg(raised->codecCode)
+                               .arg(raised->message));
+}
+
+template <typename Call>
+std::optional<Raised> raisedBy(Call &&call)
 {
     try {
-        LoadPicture(box, fileName);
-    } catch (const Failure &failure) {
-        return failure.message();
+        call();
+    } catch (const PictureFailure &failure) {
+        return Raised(failure);
     }
-    return {};
+    return std::nullopt;
 }
 
 // Lets a report posted from a paint reach the error box.
@@ -148,6 +187,7 @@ enum class Fixture { None, Folder, Pipe, Text, Unreadable, HeaderOnly, ShortRead
 } // namespace
 
 Q_DECLARE_METATYPE(Fixture)
+Q_DECLARE_METATYPE(Raised)
 Q_DECLARE_METATYPE(JpegOptions)
 
 class PictureTest : public QObject
@@ -172,6 +212,7 @@ private slots:
     void replacedPictureLeavesNoPixels_data();
     void replacedPictureLeavesNoPixels();
     void sharedPictureOutlivesItsReplacement();
+    void replacementDecodesIntoTheFreedBitmap();
     void undecodedPictureKeepsNoReplacedBitmap_data();
     void undecodedPictureKeepsNoReplacedBitmap();
     void clicks_data();
@@ -234,39 +275,42 @@ void PictureTest::loadFailureKeepsPreviousPicture_data()
 {
     QTest::addColumn<Fixture>("fixture");
     QTest::addColumn<QString>("fileName");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<Raised>("raised");
 
-    QTest::newRow("absent") << Fixture::None << "I5.jpg"
-                            << "Cannot open file I5.jpg";
+    const auto cannotOpen = [](Kind kind, const QString &name) {
+        return Raised(kind, 0, QStringLiteral("Cannot open file ") + name);
+    };
+    QTest::newRow("absent") << Fixture::None << "I5.jpg" << cannotOpen(Kind::Missing, "I5.jpg");
     QTest::newRow("folder") << Fixture::Folder << "I5.jpg"
-                            << "Cannot open file I5.jpg";
-    QTest::newRow("pipe") << Fixture::Pipe << "I5.jpg"
-                          << "Cannot open file I5.jpg";
+                            << cannotOpen(Kind::CannotOpen, "I5.jpg");
+    QTest::newRow("pipe") << Fixture::Pipe << "I5.jpg" << cannotOpen(Kind::CannotOpen, "I5.jpg");
     QTest::newRow("unreadable") << Fixture::Unreadable << "I5.jpg"
-                                << "Cannot open file I5.jpg";
-    QTest::newRow("name with NUL") << Fixture::NulInName << QStringLiteral("I5%1.jpg").arg(QChar(0))
-                                   << QStringLiteral("Cannot open file I5%1.jpg").arg(QChar(0));
+                                << cannotOpen(Kind::CannotOpen, "I5.jpg");
+    const QString nulName = QStringLiteral("I5%1.jpg").arg(QChar(0));
+    QTest::newRow("name with NUL")
+        << Fixture::NulInName << nulName << cannotOpen(Kind::CannotOpen, nulName);
     QTest::newRow("text file") << Fixture::Text << "I5.jpg"
-                               << "JPEG error #53";
-    QTest::newRow("header without a scan") << Fixture::HeaderOnly << "I5.jpg"
-                                           << "JPEG error #59";
-    QTest::newRow("shorter than its size") << Fixture::ShortRead << "I5.jpg"
-                                           << "Stream read error";
-    QTest::newRow("too big to hold") << Fixture::Huge << "I5.jpg"
-                                     << "Out of memory while expanding memory stream";
-    QTest::newRow("no extension") << Fixture::Text << "I5"
-                                  << "Unknown picture file extension (.)";
-    QTest::newRow("backslash after dot") << Fixture::Text << "a.x\\y"
-                                         << "Unknown picture file extension (.)";
-    QTest::newRow("extension as written") << Fixture::Text << "x.BMP"
-                                          << "Unknown picture file extension (.BMP)";
+                               << Raised(Kind::NotJpeg, 53, "JPEG error #53");
+    QTest::newRow("header without a scan")
+        << Fixture::HeaderOnly << "I5.jpg" << Raised(Kind::Damaged, 59, "JPEG error #59");
+    QTest::newRow("shorter than its size")
+        << Fixture::ShortRead << "I5.jpg" << Raised(Kind::ReadError, 0, "Stream read error");
+    QTest::newRow("too big to hold")
+        << Fixture::Huge << "I5.jpg"
+        << Raised(Kind::OutOfMemory, 0, "Out of memory while expanding memory stream");
+    const Raised noExtension(Kind::UnknownExtension, 0, "Unknown picture file extension (.)");
+    QTest::newRow("no extension") << Fixture::Text << "I5" << noExtension;
+    QTest::newRow("backslash after dot") << Fixture::Text << "a.x\\y" << noExtension;
+    QTest::newRow("extension as written")
+        << Fixture::Text << "x.BMP"
+        << Raised(Kind::UnknownExtension, 0, "Unknown picture file extension (.BMP)");
 }
 
 void PictureTest::loadFailureKeepsPreviousPicture()
 {
     QFETCH(Fixture, fixture);
     QFETCH(QString, fileName);
-    QFETCH(QString, message);
+    QFETCH(Raised, raised);
 
     ScratchFolder folder;
     const QString path = folder.filePath(fileName);
@@ -315,14 +359,14 @@ void PictureTest::loadFailureKeepsPreviousPicture()
     }
 
     Stage stage(QSize(20, 20));
-    stage.box->setPicture(
-        std::make_unique<JpegPicture>(bytesOf(encodeJpeg(filled({4, 4}, Qt::red)))));
+    stage.box->setPicture(pictureOf(filled({4, 4}, Qt::red)));
     const JpegPicture *before = stage.box->picture();
     const int descriptors = openDescriptors();
 
-    QCOMPARE(loadFailure(*stage.box, fileName), message);
+    QCOMPARE(raisedBy([&] { LoadPicture(*stage.box, fileName); }), std::optional(raised));
     QCOMPARE(stage.box->picture(), before);
     QCOMPARE(openDescriptors(), descriptors);
+    QCOMPARE(raisedBy([&] { readPictureFile(fileName); }), std::optional(raised));
 }
 
 void PictureTest::loadReadsHeaderAndClosesFile()
@@ -515,32 +559,57 @@ void PictureTest::sharedPictureOutlivesItsReplacement()
     QVERIFY(near(stage.at(after, 5, control.height() + 5), Qt::red));
 }
 
+// Question after question, a control's new picture decodes into the memory of the old one's
+// bitmap, unless another control still shows that bitmap.
+void PictureTest::replacementDecodesIntoTheFreedBitmap()
+{
+    const QSize control(120, 40);
+    ScratchFolder folder;
+    folder.writeBytes(QStringLiteral("I1.jpg"), encodeJpeg(filled(control, Qt::red)));
+    folder.writeBytes(QStringLiteral("I2.jpg"), encodeJpeg(filled(control, Qt::blue)));
+    Stage stage(control);
+    auto *twin = new PictureBox(&stage.window);
+    twin->setGeometry(stage.box->geometry().translated(0, control.height()));
+    stage.window.show();
+    const auto bitmapShown = [&] {
+        stage.screen();
+        return stage.box->picture()->decoded(control).constBits();
+    };
+
+    LoadPicture(*stage.box, QStringLiteral("I1.jpg"));
+    const uchar *first = bitmapShown();
+    LoadPicture(*stage.box, QStringLiteral("I2.jpg"));
+    // Takes the freed memory if the new picture did not.
+    const QImage filler(control, QImage::Format_RGB32);
+    QCOMPARE(bitmapShown(), first);
+
+    twin->sharePictureOf(*stage.box);
+    LoadPicture(*stage.box, QStringLiteral("I1.jpg"));
+    QVERIFY(bitmapShown() != first);
+    QCOMPARE(twin->picture()->decoded(control).constBits(), first);
+}
+
 void PictureTest::undecodedPictureKeepsNoReplacedBitmap_data()
 {
     QTest::addColumn<QSize>("visible");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<std::optional<Raised>>("raised");
 
-    QTest::newRow("too large to hold") << QSize(50000, 50000) << "JPEG error #1001";
-    QTest::newRow("nothing visible") << QSize(0, 0) << QString();
+    QTest::newRow("too large to hold")
+        << QSize(50000, 50000) << std::optional(Raised(Kind::OverLimits, 1001, "JPEG error #1001"));
+    QTest::newRow("nothing visible") << QSize(0, 0) << std::optional<Raised>();
 }
 
 void PictureTest::undecodedPictureKeepsNoReplacedBitmap()
 {
     QFETCH(QSize, visible);
-    QFETCH(QString, message);
+    QFETCH(std::optional<Raised>, raised);
     const QImage red = filled({64, 64}, Qt::red);
     JpegPicture replaced = pictureOf(red);
     QVERIFY(!replaced.decoded(red.size()).isNull());
     JpegPicture picture(bytesOf(claimingSize(encodeJpeg(red), 65500, 65500)));
-    picture.reuseBitmapOf(std::move(replaced));
+    picture.reuseBitmapOf(replaced);
 
-    QString raised;
-    try {
-        picture.decoded(visible);
-    } catch (const Failure &failure) {
-        raised = failure.message();
-    }
-    QCOMPARE(raised, message);
+    QCOMPARE(raisedBy([&] { picture.decoded(visible); }), raised);
     QVERIFY(picture.decoded(visible).isNull());
 }
 
@@ -678,29 +747,23 @@ void PictureTest::forgedBaselineDecodesOnlyVisiblePart()
 void PictureTest::failedDecodeIsNotRetried_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<Raised>("raised");
 
     const QByteArray progressive = encodeJpeg(noise({64, 64}), {.progressive = true});
-    QTest::newRow("empty") << QByteArray() << "JPEG error #42";
+    QTest::newRow("empty") << QByteArray() << Raised(Kind::EmptyFile, 42, "JPEG error #42");
     QTest::newRow("progressive over the memory cap")
-        << claimingSize(progressive, 65500, 65500) << "JPEG error #49";
-    QTest::newRow("1000 repeated scans")
-        << withRepeatedLastScan(progressive, 1000) << "JPEG error #1000";
+        << claimingSize(progressive, 65500, 65500) << Raised(Kind::Damaged, 49, "JPEG error #49");
+    QTest::newRow("1000 repeated scans") << withRepeatedLastScan(progressive, 1000)
+                                         << Raised(Kind::OverLimits, 1000, "JPEG error #1000");
 }
 
 void PictureTest::failedDecodeIsNotRetried()
 {
     QFETCH(QByteArray, bytes);
-    QFETCH(QString, message);
+    QFETCH(Raised, raised);
     JpegPicture picture(bytesOf(bytes));
 
-    QString raised;
-    try {
-        picture.decoded(QSize(64, 64));
-    } catch (const Failure &failure) {
-        raised = failure.message();
-    }
-    QCOMPARE(raised, message);
+    QCOMPARE(raisedBy([&] { picture.decoded(QSize(64, 64)); }), std::optional(raised));
     // A progressive file fails before its first row, so nothing is shown.
     QVERIFY(picture.decoded(QSize(64, 64)).isNull());
 }

@@ -22,16 +22,6 @@ Presenter &presenter()
 
 } // namespace
 
-QString withPeriod(const QString &message)
-{
-    // Every character outside ASCII has a code of 128 or more in code page 1251 (or is shown
-    // as "?", code 63), so comparing the Unicode value gives the same answer.
-    constexpr char16_t period = u'.';
-    if (message.isEmpty() || message.back().unicode() <= period)
-        return message;
-    return message + QLatin1Char('.');
-}
-
 void show(const QString &message)
 {
     const QString text = withPeriod(message);

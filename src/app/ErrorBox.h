@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "app/PeriodRule.h"
+
 #include <QString>
 
 #include <functional>
@@ -10,12 +12,9 @@
 // The modal box through which every failure reaches the user.
 namespace ErrorBox {
 
-// The message as the box shows it: a "." is added when the last character's code in the
-// program's character set is above that of ".".
-QString withPeriod(const QString &message);
-
-// Releases any mouse grab and shows the message, captioned with the application title, in an
-// application-modal critical box with one OK button. Returns when the box is closed.
+// Adds the period (withPeriod), releases any mouse grab and shows the message, captioned with
+// the application title, in an application-modal critical box with one OK button. Returns when
+// the box is closed.
 void show(const QString &message);
 
 // Test seam: while a presenter is set, show() hands it the final text instead of opening a box.

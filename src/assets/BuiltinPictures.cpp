@@ -3,8 +3,6 @@
 
 #include "assets/BuiltinPictures.h"
 
-#include "picture/JpegPicture.h"
-
 #include <QFile>
 #include <QString>
 
@@ -60,13 +58,13 @@ QByteArray resourceBytes(const QString &name)
 
 } // namespace
 
-std::unique_ptr<JpegPicture> picture(Jpeg which)
+JpegPicture picture(Jpeg which)
 {
     const QByteArray bytes = resourceBytes(resourceName(which));
-    return std::make_unique<JpegPicture>(JpegPicture::Bytes(bytes.begin(), bytes.end()));
+    return JpegPicture(JpegPicture::Bytes(bytes.begin(), bytes.end()));
 }
 
-std::unique_ptr<JpegPicture> sampleAnswer(int answer)
+JpegPicture sampleAnswer(int answer)
 {
     Q_ASSERT(answer >= 1 && answer <= 7);
     return picture(Jpeg(int(Jpeg::SampleAnswer1) + answer - 1));

@@ -3,12 +3,10 @@
 
 #pragma once
 
+#include "picture/JpegPicture.h"
+
 #include <QIcon>
 #include <QPixmap>
-
-#include <memory>
-
-class JpegPicture;
 
 // The pictures the windows carry, compiled into the program as JPEG bytes and held exactly like
 // loaded ones.
@@ -30,10 +28,10 @@ enum class Jpeg {
 };
 
 // A fresh picture for one control; each control owns its own.
-std::unique_ptr<JpegPicture> picture(Jpeg which);
+JpegPicture picture(Jpeg which);
 
 // Sample answer k, k = 1..7.
-std::unique_ptr<JpegPicture> sampleAnswer(int answer);
+JpegPicture sampleAnswer(int answer);
 
 QPixmap menuPicture();
 QIcon programIcon();

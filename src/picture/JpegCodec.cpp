@@ -3,34 +3,27 @@
 
 #include "picture/JpegCodec.h"
 
-#include "app/Failure.h"
+#include "picture/JpegErrorManager.h"
+#include "picture/PictureFailure.h"
 
 #include <QImage>
 
 #include <algorithm>
-#include <csetjmp>
-#include <cstdio>
 #include <cstring>
 #include <iterator>
 #include <limits>
 
 extern "C" {
 #include <jerror.h>
-#include <jpeglib.h>
 }
 
 namespace JpegCodec {
 namespace {
 
-struct ErrorManager : jpeg_error_mgr
-{
-    std::jmp_buf jump;
-};
-
 // Everything one codec call needs, kept together so the codec's pointers into it stay valid.
 struct Session
 {
-    ErrorManager errors;
+    JpegErrorManager errors;
     jpeg_progress_mgr progress;
     jpeg_decompress_struct codec;
 };
@@ -43,19 +36,25 @@ constexpr const char *AddonMessages[] = {
 static_assert(std::size(AddonMessages) == ImageTooLarge - TooManyScans + 1);
 static_assert(int(TooManyScans) > int(JMSG_LASTMSGCODE));
 
+PictureFailure::Kind kindOf(int code)
+{
+    // Every code of the program's own is one of its limits.
+    if (code >= TooManyScans)
+        return PictureFailure::Kind::OverLimits;
+    switch (code) {
+    case JERR_NO_SOI:
+        return PictureFailure::Kind::NotJpeg;
+    case JERR_INPUT_EMPTY:
+        return PictureFailure::Kind::EmptyFile;
+    default:
+        return PictureFailure::Kind::Damaged;
+    }
+}
+
 [[noreturn]] void fail(int code)
 {
-    throw Failure(QStringLiteral("JPEG error #%1").arg(code));
+    throw PictureFailure::codec(kindOf(code), code);
 }
-
-void exitToCaller(j_common_ptr codec)
-{
-    std::longjmp(static_cast<ErrorManager *>(codec->err)->jump, 1);
-}
-
-void ignoreWarning(j_common_ptr, int) {}
-
-void ignoreOutput(j_common_ptr) {}
 
 void stopAfterMaxScans(j_common_ptr common)
 {
@@ -192,8 +191,6 @@ int decodeInto(Session *session, RowTarget *target)
 
 QImage allocate(QSize size)
 {
-    if (size.isEmpty())
-        return {};
     // Checked before allocating, so no product of a forged header can wrap around.
     constexpr qint64 limit = std::numeric_limits<int>::max();
     if (qint64(size.width()) * size.height() * qint64(sizeof(QRgb)) > limit)
@@ -223,10 +220,7 @@ class Reader::Decompressor
 public:
     Decompressor()
     {
-        m_session.codec.err = jpeg_std_error(&m_session.errors);
-        m_session.errors.error_exit = exitToCaller;
-        m_session.errors.emit_message = ignoreWarning;
-        m_session.errors.output_message = ignoreOutput;
+        m_session.codec.err = &m_session.errors;
         m_session.errors.addon_message_table = AddonMessages;
         m_session.errors.first_addon_message = TooManyScans;
         m_session.errors.last_addon_message = ImageTooLarge;
@@ -243,24 +237,42 @@ private:
 };
 
 Reader::Reader(std::span<const std::uint8_t> data)
-    : m_decompressor(std::make_unique<Decompressor>())
+    : m_data(data)
+    , m_decompressor(std::make_unique<Decompressor>())
 {
+    if (m_data.empty())
+        return;
     if (const int code =
-            readHeaderInto(m_decompressor->session(), data.data(), data.size(), &m_header))
+            readHeaderInto(m_decompressor->session(), m_data.data(), m_data.size(), &m_header))
         fail(code);
 }
 
 Reader::~Reader() = default;
+Reader::Reader(Reader &&) noexcept = default;
+Reader &Reader::operator=(Reader &&) noexcept = default;
 
-void Reader::decode(QSize size, QImage &image)
+void Reader::decode(QSize visible, QImage &image)
 {
-    if (!canReuse(image, size)) {
+    Q_ASSERT(m_decompressor);
+    const std::unique_ptr<Decompressor> decompressor = std::move(m_decompressor);
+    if (m_data.empty()) {
+        // Nothing shows, not even a bitmap taken over from another picture.
+        image = QImage();
+        Header none;
+        fail(readHeaderInto(decompressor->session(), m_data.data(), 0, &none));
+    }
+    const QSize shown = visible.boundedTo(QSize(m_header.width, m_header.height));
+    if (shown.isEmpty()) {
+        image = QImage();
+        return;
+    }
+    if (!canReuse(image, shown)) {
         // Let go first, so a failed allocation leaves no other picture's pixels behind.
         image = QImage();
-        image = allocate(size);
+        image = allocate(shown);
     }
     RowTarget target{image.bits(), image.bytesPerLine(), image.width(), image.height(), 0};
-    const int code = decodeInto(m_decompressor->session(), &target);
+    const int code = decodeInto(decompressor->session(), &target);
     if (target.rows < image.height())
         keepRows(image, target.rows);
     if (code != 0)

@@ -11,6 +11,7 @@
 #include <QPainter>
 
 #include <exception>
+#include <utility>
 
 PictureBox::PictureBox(QWidget *parent)
     : QWidget(parent)
@@ -18,12 +19,11 @@ PictureBox::PictureBox(QWidget *parent)
 
 PictureBox::~PictureBox() = default;
 
-void PictureBox::setPicture(std::unique_ptr<JpegPicture> picture)
+void PictureBox::setPicture(JpegPicture picture)
 {
-    // A bitmap that another control still shows is not written over.
-    if (m_picture && m_picture.use_count() == 1 && picture)
-        picture->reuseBitmapOf(std::move(*m_picture));
-    m_picture = std::move(picture);
+    if (m_picture)
+        picture.reuseBitmapOf(*m_picture);
+    m_picture = std::make_shared<JpegPicture>(std::move(picture));
     update();
 }
 

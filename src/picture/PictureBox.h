@@ -21,11 +21,12 @@ public:
     explicit PictureBox(QWidget *parent = nullptr);
     ~PictureBox() override;
 
-    // Replaces the picture (discarding the previous one, whose bitmap memory the new one decodes
-    // into) and schedules a repaint.
-    void setPicture(std::unique_ptr<JpegPicture> picture);
+    // Replaces the picture and schedules a repaint. The previous one is let go (another control
+    // may still show it); the new one decodes into its bitmap's memory when nothing else holds it.
+    void setPicture(JpegPicture picture);
     // Shows the picture `other` shows, decoded once for both; `other` must have this size.
     void sharePictureOf(const PictureBox &other);
+    // The picture shown, or none.
     JpegPicture *picture() const { return m_picture.get(); }
 
 signals:
@@ -40,6 +41,7 @@ private:
     // The picture's bitmap for this control's size; a decoding failure is reported later.
     const QImage &decodedImage();
 
+    // Shared with the controls that show the same picture.
     std::shared_ptr<JpegPicture> m_picture;
     bool m_pressed = false;
 };

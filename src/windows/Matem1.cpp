@@ -64,10 +64,16 @@ constexpr int TimerInterval = 300;
 // Status panels: the two fixed captions, the two progress texts and the credit line.
 enum StatusPanel { DoneCaptionPanel, DonePanel, CorrectCaptionPanel, CorrectPanel, CreditPanel };
 
-PictureBox *newPicture(QWidget *parent, QRect bounds, std::unique_ptr<JpegPicture> picture)
+PictureBox *newPicture(QWidget *parent, QRect bounds)
 {
     auto *box = new PictureBox(parent);
     box->setGeometry(bounds);
+    return box;
+}
+
+PictureBox *newPicture(QWidget *parent, QRect bounds, JpegPicture picture)
+{
+    PictureBox *box = newPicture(parent, bounds);
     box->setPicture(std::move(picture));
     return box;
 }
@@ -153,7 +159,7 @@ void TF1::createControls()
     using BuiltinPictures::Jpeg;
     ZasPol =
         newPicture(m_client, QRect(1, 260, 785, 264), BuiltinPictures::picture(Jpeg::TitleBanner));
-    Zas = newPicture(m_client, QRect(0, 1, 785, 264), nullptr);
+    Zas = newPicture(m_client, QRect(0, 1, 785, 264));
     Zas->sharePictureOf(*ZasPol);
     connect(ZasPol, &PictureBox::clicked, this, guardedSlot(this, &TF1::ZasPolClick));
     connect(Zas, &PictureBox::clicked, this, guardedSlot(this, &TF1::ZasClick));

@@ -3,35 +3,18 @@
 
 #include "JpegWriter.h"
 
+#include "picture/JpegErrorManager.h"
+
 #include <QFile>
 #include <QSaveFile>
 
-#include <csetjmp>
-#include <cstdio>
+#include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
-extern "C" {
-#include <jpeglib.h>
-}
-
 namespace {
-
-struct ErrorManager
-{
-    jpeg_error_mgr base;
-    std::jmp_buf jump;
-    int code;
-};
-
-void exitOnError(j_common_ptr codec)
-{
-    auto *errors = reinterpret_cast<ErrorManager *>(codec->err);
-    errors->code = codec->err->msg_code;
-    std::longjmp(errors->jump, 1);
-}
-
-void ignoreMessage(j_common_ptr) {}
 
 // The smallest Exif APP1 segment: the identifier and an empty little-endian TIFF directory.
 constexpr unsigned char ExifSegment[] = {'E', 'x', 'i', 'f', 0, 0, 'I', 'I', 42, 0,
@@ -90,11 +73,11 @@ Rows rowsFor(const QImage &image, JpegOptions::Colour colour)
 }
 
 // Kept free of C++ objects with destructors: longjmp skips them.
-int compress(jpeg_compress_struct *codec, ErrorManager *errors, const Rows *rows, int width,
+int compress(jpeg_compress_struct *codec, JpegErrorManager *errors, const Rows *rows, int width,
              int height, const JpegOptions *options, unsigned char **out, unsigned long *outSize)
 {
     if (setjmp(errors->jump))
-        return errors->code;
+        return errors->msg_code;
     jpeg_create_compress(codec);
     jpeg_mem_dest(codec, out, outSize);
     codec->image_width = JDIMENSION(width);
@@ -126,10 +109,8 @@ QByteArray encodeJpeg(const QImage &image, const JpegOptions &options)
 {
     const Rows rows = rowsFor(image, options.colour);
     jpeg_compress_struct codec{};
-    ErrorManager errors{};
-    codec.err = jpeg_std_error(&errors.base);
-    errors.base.error_exit = exitOnError;
-    errors.base.output_message = ignoreMessage;
+    JpegErrorManager errors;
+    codec.err = &errors;
     unsigned char *out = nullptr;
     unsigned long outSize = 0;
     const int code =

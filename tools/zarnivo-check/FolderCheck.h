@@ -14,7 +14,7 @@
 class FolderCheck
 {
 public:
-    // Checks the pictures in `folder`, by the names the program uses; needs a QApplication.
+    // Checks the pictures in `folder`, by the names the program uses.
     explicit FolderCheck(const QString &folder);
 
     const QList<Finding> &findings() const { return m_findings; }

@@ -5,37 +5,22 @@
 
 #include "JpegMarkers.h"
 #include "PicturePlace.h"
-#include "app/ErrorBox.h"
-#include "app/Failure.h"
-#include "picture/JpegCodec.h"
+#include "app/PeriodRule.h"
 #include "picture/JpegPicture.h"
-#include "picture/LoadPicture.h"
-#include "picture/PictureBox.h"
+#include "picture/PictureFailure.h"
+#include "picture/PictureFile.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
+
+#include <optional>
 
 namespace {
 
-QString quoted(const Failure &failure)
+using Kind = PictureFailure::Kind;
+
+QString quoted(const PictureFailure &failure)
 {
     return QLatin1Char('"') + ErrorBox::withPeriod(failure.message()) + QLatin1Char('"');
-}
-
-bool isOverLimits(const Failure &failure)
-{
-    for (const int code : {JpegCodec::TooManyScans, JpegCodec::ImageTooLarge}) {
-        if (failure.message() == QStringLiteral("JPEG error #%1").arg(code))
-            return true;
-    }
-    return false;
-}
-
-bool startsLikeJpeg(const QString &file)
-{
-    QFile in(file);
-    return in.open(QIODevice::ReadOnly) && in.read(2) == QByteArrayLiteral("\xFF\xD8");
 }
 
 // Editors and cameras often write ".JPG"; the program finds only the exact name.
@@ -49,25 +34,37 @@ QString missingCause(const QString &file)
         .arg(lookalikes.first(), file);
 }
 
-QString loadFailureCause(const QString &file, const Failure &failure)
+QString loadFailureCause(const QString &file, const PictureFailure &failure)
 {
-    if (!QFileInfo::exists(file))
+    switch (failure.kind()) {
+    case Kind::Missing:
         return missingCause(file);
-    if (!failure.message().startsWith(QLatin1String("JPEG error #")))
-        return QStringLiteral("cannot be read");
-    if (isOverLimits(failure))
+    case Kind::NotJpeg:
+        return QStringLiteral("not a JPEG picture");
+    case Kind::OverLimits:
         return QStringLiteral("over the program's picture limits");
-    return startsLikeJpeg(file) ? QStringLiteral("a damaged or unsupported JPEG picture")
-                                : QStringLiteral("not a JPEG picture");
+    case Kind::Damaged:
+    case Kind::EmptyFile:
+        return QStringLiteral("a damaged or unsupported JPEG picture");
+    case Kind::UnknownExtension:
+    case Kind::CannotOpen:
+    case Kind::OutOfMemory:
+    case Kind::ReadError:
+        break;
+    }
+    return QStringLiteral("cannot be read");
 }
 
-QString drawFailureCause(const JpegPicture &picture, const Failure &failure)
+QString drawFailureCause(const PictureFailure &failure)
 {
-    if (picture.data().empty())
+    switch (failure.kind()) {
+    case Kind::EmptyFile:
         return QStringLiteral("empty");
-    if (isOverLimits(failure))
+    case Kind::OverLimits:
         return QStringLiteral("over the program's picture limits");
-    return QStringLiteral("damaged: its decoding fails");
+    default:
+        return QStringLiteral("damaged: its decoding fails");
+    }
 }
 
 QString sizeText(QSize size)
@@ -98,6 +95,7 @@ void checkSize(const PicturePlace &place, QSize size, QList<Finding> &findings)
                              .arg(sizeText(size), sizeText(place.made), edges(narrower, shorter))});
 }
 
+// Read from the file's bytes before the decode, which may let them go.
 void checkEncoding(const PicturePlace &place, const JpegPicture &picture, QList<Finding> &findings)
 {
     const JpegMarkers markers = JpegMarkers::scan(picture.data());
@@ -118,27 +116,25 @@ void checkEncoding(const PicturePlace &place, const JpegPicture &picture, QList<
 
 QList<Finding> checkPicture(const PicturePlace &place)
 {
-    PictureBox control;
-    control.resize(place.control);
+    std::optional<JpegPicture> picture;
     try {
-        LoadPicture(control, place.file);
-    } catch (const Failure &failure) {
+        picture.emplace(readPictureFile(place.file));
+    } catch (const PictureFailure &failure) {
         return {{place.file,
                  loadFailureCause(place.file, failure) + QStringLiteral("; ") +
                      place.whenLoadFails.arg(quoted(failure)),
                  place.inTest}};
     }
-    JpegPicture &picture = *control.picture();
+    QList<Finding> findings;
+    checkSize(place, QSize(picture->width(), picture->height()), findings);
+    checkEncoding(place, *picture, findings);
     try {
-        picture.decoded(control.size());
-    } catch (const Failure &failure) {
+        picture->decoded(place.control);
+    } catch (const PictureFailure &failure) {
         return {{place.file,
-                 drawFailureCause(picture, failure) + QStringLiteral("; ") +
+                 drawFailureCause(failure) + QStringLiteral("; ") +
                      place.whenDrawFails.arg(quoted(failure)),
                  place.inTest}};
     }
-    QList<Finding> findings;
-    checkSize(place, QSize(picture.width(), picture.height()), findings);
-    checkEncoding(place, picture, findings);
     return findings;
 }

@@ -16,6 +16,6 @@ struct Finding
     bool stopsTest = false; // a pupil's test meets an error box on it
 };
 
-// Loads and decodes the picture of `place`, named relative to the working directory, exactly as
-// the program's picture control does, and says what is wrong with it. Needs a QApplication.
+// Reads and decodes the picture of `place`, named relative to the working directory, exactly as
+// the program's picture control does, and says what is wrong with it.
 QList<Finding> checkPicture(const PicturePlace &place);

@@ -5,8 +5,8 @@
 #include "ToolCommandLine.h"
 #include "picture/PictureKinds.h"
 
-#include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QTextStream>
 
@@ -18,10 +18,8 @@ enum ExitStatus { Ready = 0, NotReady = 1, CannotCheck = ToolCommandLine::Usage 
 
 int main(int argc, char *argv[])
 {
-    // The picture control is a widget, but nothing is ever shown: no display is needed.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
+    // Pictures are read and decoded without widgets or a display.
+    QCoreApplication application(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Checks that a folder's question pictures and artwork are ready for a "

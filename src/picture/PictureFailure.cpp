@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: 2026 The Zarnivo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "picture/PictureFailure.h"
+
+#include <utility>
+
+PictureFailure::PictureFailure(Kind kind, QString message, int codecCode)
+    : Failure(std::move(message))
+    , m_kind(kind)
+    , m_codecCode(codecCode)
+{}
+
+PictureFailure PictureFailure::unknownExtension(const QString &extension)
+{
+    return {Kind::UnknownExtension,
+            QStringLiteral("Unknown picture file extension (.%1)").arg(extension)};
+}
+
+PictureFailure PictureFailure::cannotOpen(Kind kind, const QString &fileName)
+{
+    Q_ASSERT(kind == Kind::Missing || kind == Kind::CannotOpen);
+    // The name exactly as given: a relative name is not expanded, and no reason is added.
+    return {kind, QStringLiteral("Cannot open file %1").arg(fileName)};
+}
+
+PictureFailure PictureFailure::outOfMemory()
+{
+    return {Kind::OutOfMemory, QStringLiteral("Out of memory while expanding memory stream")};
+}
+
+PictureFailure PictureFailure::readError()
+{
+    return {Kind::ReadError, QStringLiteral("Stream read error")};
+}
+
+PictureFailure PictureFailure::codec(Kind kind, int code)
+{
+    Q_ASSERT(kind >= Kind::NotJpeg);
+    return {kind, QStringLiteral("JPEG error #%1").arg(code), code};
+}
