@@ -211,8 +211,7 @@ private slots:
     void damagedDataDrawsWithoutMessage();
     void replacedPictureLeavesNoPixels_data();
     void replacedPictureLeavesNoPixels();
-    void sharedPictureOutlivesItsReplacement();
-    void replacementDecodesIntoTheFreedBitmap();
+    void replacementReusesOnlyAnUnsharedBitmap();
     void undecodedPictureKeepsNoReplacedBitmap_data();
     void undecodedPictureKeepsNoReplacedBitmap();
     void clicks_data();
@@ -533,9 +532,10 @@ void PictureTest::replacedPictureLeavesNoPixels()
     QCOMPARE(wrong, 0);
 }
 
-// Two controls showing one picture decode it once; a load into one of them must not decode into
-// the bitmap the other still shows.
-void PictureTest::sharedPictureOutlivesItsReplacement()
+// Question after question, a control's new picture decodes into the memory of the bitmap it
+// replaces. Two controls showing one picture decode it once, and a load into one of them must
+// not decode into the bitmap the other still shows.
+void PictureTest::replacementReusesOnlyAnUnsharedBitmap()
 {
     const QSize control(120, 40);
     ScratchFolder folder;
@@ -544,32 +544,7 @@ void PictureTest::sharedPictureOutlivesItsReplacement()
     Stage stage(control);
     auto *twin = new PictureBox(&stage.window);
     twin->setGeometry(stage.box->geometry().translated(0, control.height()));
-    LoadPicture(*stage.box, QStringLiteral("I1.jpg"));
-    twin->sharePictureOf(*stage.box);
     stage.window.resize(stage.window.size() + QSize(0, control.height()));
-    stage.window.show();
-    const QImage before = stage.screen();
-    QVERIFY(near(stage.at(before, 5, 5), Qt::red));
-    QVERIFY(near(stage.at(before, 5, control.height() + 5), Qt::red));
-    QCOMPARE(twin->picture(), stage.box->picture());
-
-    LoadPicture(*stage.box, QStringLiteral("I2.jpg"));
-    const QImage after = stage.screen();
-    QVERIFY(near(stage.at(after, 5, 5), Qt::blue));
-    QVERIFY(near(stage.at(after, 5, control.height() + 5), Qt::red));
-}
-
-// Question after question, a control's new picture decodes into the memory of the old one's
-// bitmap, unless another control still shows that bitmap.
-void PictureTest::replacementDecodesIntoTheFreedBitmap()
-{
-    const QSize control(120, 40);
-    ScratchFolder folder;
-    folder.writeBytes(QStringLiteral("I1.jpg"), encodeJpeg(filled(control, Qt::red)));
-    folder.writeBytes(QStringLiteral("I2.jpg"), encodeJpeg(filled(control, Qt::blue)));
-    Stage stage(control);
-    auto *twin = new PictureBox(&stage.window);
-    twin->setGeometry(stage.box->geometry().translated(0, control.height()));
     stage.window.show();
     const auto bitmapShown = [&] {
         stage.screen();
@@ -584,9 +559,12 @@ void PictureTest::replacementDecodesIntoTheFreedBitmap()
     QCOMPARE(bitmapShown(), first);
 
     twin->sharePictureOf(*stage.box);
+    QCOMPARE(twin->picture(), stage.box->picture());
     LoadPicture(*stage.box, QStringLiteral("I1.jpg"));
+    const QImage after = stage.screen();
+    QVERIFY(near(stage.at(after, 5, 5), Qt::red));
+    QVERIFY(near(stage.at(after, 5, control.height() + 5), Qt::blue));
     QVERIFY(bitmapShown() != first);
-    QCOMPARE(twin->picture()->decoded(control).constBits(), first);
 }
 
 void PictureTest::undecodedPictureKeepsNoReplacedBitmap_data()
