@@ -18,9 +18,11 @@
 #include <QTest>
 
 #include <cmath>
+#include <csignal>
 #include <map>
 #include <optional>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -101,7 +103,75 @@ std::optional<double> leftValueOf(const QString &side, double alpha)
     return valueOf(match.captured(1) + " α", M_PI * numerator / denominator + sign * alpha);
 }
 
+// Everything in a folder, hidden entries too: each name with its kind and bytes or link target.
+QStringList snapshot(const QString &folder)
+{
+    QStringList entries;
+    const QDir dir(folder);
+    for (const QFileInfo &entry : dir.entryInfoList(
+             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
+        const QString content = entry.isSymLink() ? "link to " + entry.symLinkTarget()
+                                : entry.isDir()   ? "folder"
+                                : entry.isFile()  ? "file " + fileBytes(entry.filePath()).toHex()
+                                                  : "other";
+        entries << entry.fileName() + ": " + content;
+    }
+    return entries;
+}
+
+// While this lives no file can grow past `bytes`: a write past it fails with EFBIG instead of
+// ending the process, as a full disk fails with ENOSPC.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_previous);
+        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, m_previous.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_previousHandler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_previous;
+    void (*m_previousHandler)(int);
+};
+
+// What a teacher's folder may hold under a picture's name, which the writer must not follow.
+enum class Planted { DanglingLink, LinkToNotes, LinkToFolder, Folder, Pipe };
+
+void plant(const ScratchFolder &scratch, Planted planted, const QString &name)
+{
+    const QString path = scratch.filePath("set/" + name);
+    switch (planted) {
+    case Planted::DanglingLink:
+        QVERIFY(QFile::link("../elsewhere/planted.txt", path));
+        return;
+    case Planted::LinkToNotes:
+        QVERIFY(QFile::link("../elsewhere/notes.txt", path));
+        return;
+    case Planted::LinkToFolder:
+        QVERIFY(QFile::link("../elsewhere", path));
+        return;
+    case Planted::Folder:
+        QVERIFY(QDir().mkpath(path + "/inside"));
+        return;
+    case Planted::Pipe:
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        return;
+    }
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Planted)
 
 class QuestionSetTest : public QObject
 {
@@ -125,6 +195,10 @@ private slots:
     void drawsEveryPictureOrNone_data();
     void drawsEveryPictureOrNone();
     void writesOnlyWhatItMayReplace();
+    void followsNoLinkAndWritesOnlyItsOwnFiles_data();
+    void followsNoLinkAndWritesOnlyItsOwnFiles();
+    void writesAllOrNothing();
+    void refusesAFolderItCannotMake();
 };
 
 void QuestionSetTest::faults_data()
@@ -502,6 +576,91 @@ void QuestionSetTest::writesOnlyWhatItMayReplace()
     QCOMPARE(fileBytes(folder + "/I1.jpg"), "new one");
     QCOMPARE(fileBytes(folder + "/I1z1.jpg"), "new two");
     QCOMPARE(QDir(folder).entryList(QDir::Files), (QStringList{"I1.jpg", "I1z1.jpg"}));
+}
+
+void QuestionSetTest::followsNoLinkAndWritesOnlyItsOwnFiles_data()
+{
+    QTest::addColumn<Planted>("planted");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("force");
+    QTest::addColumn<QString>("kind");
+
+    QTest::newRow("dangling link")
+        << Planted::DanglingLink << "I1.jpg" << false << "a symbolic link";
+    QTest::newRow("dangling link, forced")
+        << Planted::DanglingLink << "I1z1.jpg" << true << "a symbolic link";
+    QTest::newRow("link to a teacher's notes, forced")
+        << Planted::LinkToNotes << "I1z1.jpg" << true << "a symbolic link";
+    QTest::newRow("link to a folder")
+        << Planted::LinkToFolder << "I1.jpg" << true << "a symbolic link";
+    QTest::newRow("folder, forced") << Planted::Folder << "I1z1.jpg" << true << "a folder";
+    QTest::newRow("named pipe") << Planted::Pipe << "I1.jpg" << true << "a named pipe";
+}
+
+// Before anything is written, not even a staging folder: the folders inside and outside are
+// exactly as they were.
+void QuestionSetTest::followsNoLinkAndWritesOnlyItsOwnFiles()
+{
+    QFETCH(Planted, planted);
+    QFETCH(QString, name);
+    QFETCH(bool, force);
+    QFETCH(QString, kind);
+
+    const ScratchFolder scratch;
+    const QString folder = scratch.filePath("set");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QDir().mkpath(scratch.filePath("elsewhere")));
+    scratch.writeBytes("elsewhere/notes.txt", "the teacher's notes");
+    scratch.writeBytes("set/I1z2.jpg", "an old picture");
+    plant(scratch, planted, name);
+    const QStringList inside = snapshot(folder);
+    const QStringList outside = snapshot(scratch.filePath("elsewhere"));
+
+    const QList<PictureFile> files{{"I1.jpg", "one"}, {"I1z1.jpg", "two"}, {"I1z2.jpg", "three"}};
+    QCOMPARE(writePictureFiles(folder, files, force),
+             name + " in " + folder + " is " + kind +
+                 ", not a picture file: move it away first (only regular files are replaced, "
+                 "and no link is followed)");
+    QCOMPARE(snapshot(folder), inside);
+    QCOMPARE(snapshot(scratch.filePath("elsewhere")), outside);
+}
+
+void QuestionSetTest::writesAllOrNothing()
+{
+    const ScratchFolder scratch;
+    const QString folder = scratch.filePath("set");
+    const QList<PictureFile> old{{"I1.jpg", "old one"}, {"I1z1.jpg", "old two"}};
+    QCOMPARE(writePictureFiles(folder, old, false), std::nullopt);
+    const QStringList before = snapshot(folder);
+    QCOMPARE(before, (QStringList{"I1.jpg: file " + QByteArray("old one").toHex(),
+                                  "I1z1.jpg: file " + QByteArray("old two").toHex()}));
+
+    // The first new file fits, the second does not: neither may be seen.
+    constexpr rlim_t Limit = 16 * 1024;
+    const QList<PictureFile> changed{
+        {"I1.jpg", "new one"}, {"I1z1.jpg", QByteArray(4 * Limit, 'x')}, {"I1z2.jpg", "new three"}};
+    {
+        const FileSizeLimit limit(Limit);
+        QCOMPARE(writePictureFiles(folder, changed, true),
+                 "cannot write I1z1.jpg into " + folder +
+                     ": File too large; the folder is as it was");
+    }
+    QCOMPARE(snapshot(folder), before);
+
+    QCOMPARE(writePictureFiles(folder, changed, true), std::nullopt);
+    QCOMPARE(snapshot(folder), (QStringList{"I1.jpg: file " + QByteArray("new one").toHex(),
+                                            "I1z1.jpg: file " + changed[1].jpeg.toHex(),
+                                            "I1z2.jpg: file " + QByteArray("new three").toHex()}));
+}
+
+void QuestionSetTest::refusesAFolderItCannotMake()
+{
+    const ScratchFolder scratch;
+    scratch.writeBytes("notes.txt", "the teacher's notes");
+    const QString folder = scratch.filePath("notes.txt");
+    QCOMPARE(writePictureFiles(folder, {{"I1.jpg", "one"}}, true),
+             "cannot make the folder " + folder + ": Not a directory");
+    QCOMPARE(fileBytes(folder), "the teacher's notes");
 }
 
 QTEST_MAIN(QuestionSetTest)

@@ -10,7 +10,13 @@
 
 struct PictureFile;
 
-// Writes the files into `folder`, making it if need be. Unless `overwrite`, a folder that holds
-// any of them already is left untouched. Returns why it failed, or nothing.
+// Writes a whole set of pictures into `folder`, making it if need be, all or nothing: the files
+// are written in full into a staging folder inside `folder` and flushed to disk, and only then
+// moved into place; on any failure the staging folder goes and the folder is as it was, byte for
+// byte. Only regular files of its own are written, and no link is followed: a name that is a
+// symbolic link, a folder or anything but a regular file refuses the whole set before anything
+// is written. Unless `overwrite`, a folder that holds any of the files already is left
+// untouched. Returns why it failed, one line for each thing that stopped it, with the system's
+// reason; or nothing when every file is in place.
 std::optional<QString> writePictureFiles(const QString &folder, const QList<PictureFile> &files,
                                          bool overwrite);

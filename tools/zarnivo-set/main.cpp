@@ -80,7 +80,8 @@ int main(int argc, char *argv[])
         return BadInput;
     }
     if (const auto failure = writePictureFiles(folder, drawn.files, parser.isSet(force))) {
-        err << "zarnivo-set: " << *failure << "\n";
+        for (const QString &line : failure->split(QLatin1Char('\n')))
+            err << "zarnivo-set: " << line << "\n";
         return BadInput;
     }
     QTextStream(stdout) << "zarnivo-set: " << drawn.files.size() << " pictures written into "
