@@ -8,4 +8,4 @@ class ProgramUnderBench;
 // Each adds its benchmarks, in the order they are to run.
 void registerTransitionBenchmarks(ProgramUnderBench &program);
 void registerGaugeBenchmarks(ProgramUnderBench &program);
-void registerProcessBenchmarks();
+void registerProcessBenchmarks(const ProgramUnderBench &program);

@@ -125,7 +125,8 @@ Report parseReport(const std::string &output)
 
 } // namespace
 
-ChildRun runChild(const std::string &program, const std::string &workingDirectory)
+ChildRun runChild(const std::string &program, const std::string &workingDirectory,
+                  const std::vector<std::string> &arguments)
 {
     Pipe output;
     SpawnActions actions;
@@ -133,12 +134,16 @@ ChildRun runChild(const std::string &program, const std::string &workingDirector
     posix_spawn_file_actions_adddup2(actions.get(), output.writeEnd(), STDERR_FILENO);
     posix_spawn_file_actions_addchdir_np(actions.get(), workingDirectory.c_str());
 
-    std::string path = program;
-    std::array<char *, 2> arguments{path.data(), nullptr};
+    std::vector<std::string> words{program};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char *> argv;
+    for (std::string &word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
     pid_t child = 0;
     const std::int64_t started = monotonicNanoseconds();
     const int error =
-        posix_spawn(&child, path.c_str(), actions.get(), nullptr, arguments.data(), environ);
+        posix_spawn(&child, program.c_str(), actions.get(), nullptr, argv.data(), environ);
     if (error != 0)
         fail(program, std::string("cannot start: ") + std::strerror(error));
     output.closeEnd(1);

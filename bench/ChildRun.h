@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // One run of a benchmark's child program, as it reported itself.
 struct ChildRun
@@ -15,8 +16,10 @@ struct ChildRun
     std::int64_t peakRssKb = -1;
 };
 
-// Starts `program` in `workingDirectory` with this process's environment, waits for it to end
+// Starts `program` with `arguments` in `workingDirectory` and this process's environment, waits
+// for it to end
 // and reads its report from its stdout and stderr. Throws std::runtime_error, with what else the
 // child wrote, when it cannot start, reports a failure, ends with a status other than 0, or
 // runs for over a minute.
-ChildRun runChild(const std::string &program, const std::string &workingDirectory);
+ChildRun runChild(const std::string &program, const std::string &workingDirectory,
+                  const std::vector<std::string> &arguments = {});

@@ -3,6 +3,8 @@
 
 #include "JpegFloor.h"
 
+#include <QtGlobal>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -60,4 +62,38 @@ std::unique_ptr<std::uint8_t[]> decodeFully(const QByteArray &file)
     }
     jpeg_finish_decompress(codec);
     return pixels;
+}
+std::uint8_t *PixelScratch::atLeast(std::size_t bytes)
+{
+    if (bytes > m_capacity) {
+        m_bytes = std::make_unique_for_overwrite<std::uint8_t[]>(bytes);
+        m_capacity = bytes;
+    }
+    return m_bytes.get();
+}
+
+ShownPart decodeShownPart(std::span<const std::uint8_t> file, QSize place, PixelScratch &scratch)
+{
+    Decompressor decompressor;
+    jpeg_decompress_struct *codec = decompressor.get();
+    jpeg_mem_src(codec, file.data(), static_cast<unsigned long>(file.size()));
+    jpeg_read_header(codec, TRUE);
+    codec->out_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+    jpeg_start_decompress(codec);
+    const QSize shown = place.boundedTo(QSize(int(codec->output_width), int(codec->output_height)));
+    const JDIMENSION needed =
+        JDIMENSION(shown.width()) + JDIMENSION(codec->max_h_samp_factor * DCTSIZE);
+    if (needed < codec->output_width) {
+        JDIMENSION left = 0;
+        JDIMENSION width = needed;
+        jpeg_crop_scanline(codec, &left, &width);
+    }
+    const std::size_t stride = std::size_t(codec->output_width) * 4;
+    std::uint8_t *bits = scratch.atLeast(stride * std::size_t(shown.height()));
+    while (int(codec->output_scanline) < shown.height()) {
+        JSAMPROW row = bits + stride * codec->output_scanline;
+        jpeg_read_scanlines(codec, &row, 1);
+    }
+    // The rows below are never read: destroying the decompressor ends it unfinished.
+    return {bits, stride, shown};
 }

@@ -61,16 +61,20 @@ double RatioReporter::counter(const std::string &name, const std::string &counte
 
 std::string RatioReporter::summary() const
 {
-    return formatted("transition_ratio=%.2f photo_ratio=%.2f startup_ratio=%.2f rss_extra_mb=%.1f",
+    return formatted("transition_ratio=%.2f photo_ratio=%.2f startup_ratio=%.2f rss_extra_mb=%.1f "
+                     "photo_rss_extra_mb=%.1f",
                      counter("transition/design", "ratio"), counter("transition/photo", "ratio"),
-                     counter("startup", "ratio"), counter("memory", "extra_mb"));
+                     counter("startup", "ratio"), counter("memory/design", "extra_mb"),
+                     counter("memory/photo", "extra_mb"));
 }
 
 std::string RatioReporter::record() const
 {
-    return formatted("progressive_ratio=%.2f startup_vs_text_ratio=%.2f time_gauge_us=%.1f "
+    return formatted("startup_vs_bare_ratio=%.2f startup_vs_text_ratio=%.2f "
+                     "photo_vs_design_ratio=%.2f progressive_ratio=%.2f time_gauge_us=%.1f "
                      "score_gauge_us=%.1f tick_widgets_painted=%.1f",
-                     counter("transition/progressive", "ratio"), counter("startup", "text_ratio"),
-                     seconds("gauge/time") * 1e6, seconds("gauge/score") * 1e6,
-                     counter("tick/idle", "widgets_painted"));
+                     counter("startup", "bare_ratio"), counter("startup", "text_ratio"),
+                     counter("transition/photo_vs_design", "ratio"),
+                     counter("transition/progressive", "ratio"), seconds("gauge/time") * 1e6,
+                     seconds("gauge/score") * 1e6, counter("tick/idle", "widgets_painted"));
 }

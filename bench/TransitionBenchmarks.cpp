@@ -9,11 +9,16 @@
 #include "ProgramUnderBench.h"
 #include "QuestionSetFolder.h"
 #include "Statistics.h"
+#include "TransitionFloor.h"
+#include "picture/PictureBox.h"
+#include "picture/QuestionFiles.h"
+#include "windows/Matem1.h"
 
 #include <QDir>
 
 #include <chrono>
 #include <functional>
+#include <memory>
 
 #include <benchmark/benchmark.h>
 
@@ -68,6 +73,32 @@ Side transition(ProgramUnderBench &program, Pictures pictures)
             [&program] { program.nextQuestion(); }};
 }
 
+// The places of a question's eight pictures in the main window, with the files of question 1,
+// which are those of every question of a benchmark's set.
+std::vector<TransitionFloor::Place> questionPlaces(const TF1 &window)
+{
+    const auto placeOf = [&window](const QWidget *control) {
+        return QRect(control->mapTo(&window, QPoint(0, 0)), control->size());
+    };
+    std::vector<TransitionFloor::Place> places{
+        {QuestionFiles::questionFile(1), placeOf(window.I1)}};
+    for (int answer = 1; answer <= QuestionFiles::AnswerFileCount; ++answer)
+        places.push_back({QuestionFiles::answerFile(1, answer),
+                          placeOf(window.answerTiles().at(size_t(answer - 1)))});
+    return places;
+}
+
+// What a transition cannot do without, after the same ticks: the eight files read afresh, the
+// part of each its place shows decoded, and that copied once into a window-sized image.
+Side transitionFloor(ProgramUnderBench &program, Pictures pictures)
+{
+    Side side = transition(program, pictures);
+    auto floor = std::make_shared<TransitionFloor>(questionPlaces(program.window()),
+                                                   program.window().size());
+    side.work = [floor] { floor->run(); };
+    return side;
+}
+
 // libjpeg's header read and full decode of the set's eight files, from memory.
 Side fullDecode(Pictures pictures)
 {
@@ -106,11 +137,17 @@ void registerTransitionBenchmarks(ProgramUnderBench &program)
     addPair(
         "transition/design", program,
         [&program] { return transition(program, Pictures::DesignSize); },
-        [] { return fullDecode(Pictures::DesignSize); })
+        [&program] { return transitionFloor(program, Pictures::DesignSize); })
         ->MinTime(3);
-    // Decoding only the rows and columns a control shows is what keeps this near the above.
     addPair(
         "transition/photo", program,
+        [&program] { return transition(program, Pictures::BaselinePhotographs); },
+        [&program] { return transitionFloor(program, Pictures::BaselinePhotographs); })
+        ->MinTime(3);
+    // For the record: decoding only the rows and columns a control shows is what keeps a
+    // photograph near a design-size picture.
+    addPair(
+        "transition/photo_vs_design", program,
         [&program] { return transition(program, Pictures::BaselinePhotographs); },
         [&program] { return transition(program, Pictures::DesignSize); })
         ->MinTime(3);

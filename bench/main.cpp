@@ -43,7 +43,7 @@ int main(int argc, char *argv[])
     ProgramUnderBench program;
     registerTransitionBenchmarks(program);
     registerGaugeBenchmarks(program);
-    registerProcessBenchmarks();
+    registerProcessBenchmarks(program);
 
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
