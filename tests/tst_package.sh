@@ -3,12 +3,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks what a desktop gets from an installation of a built tree:
 #   tst_package.sh install BUILD   `cmake --install BUILD --prefix` a scratch folder
-#   tst_package.sh deb BUILD       the Debian package from `cpack -G DEB`, unpacked into a scratch
-#                                  root, its dependencies, and the installed program started
-#                                  under Xvfb and ended with F10
+#   tst_package.sh deb BUILD       the Debian package of scripts/package (made in BUILD/package),
+#                                  lintian's verdict on it, its dependencies, and, unpacked into a
+#                                  scratch root, the installed program started under Xvfb and
+#                                  ended with F10
 # Exits 77 (skipped) when a tool it needs is missing.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib/xserver.sh"
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/../scripts/lib/xserver.sh"
 
 mode=${1:?mode: install or deb}
 build=$(cd "${2:?build folder}" && pwd)
@@ -46,10 +48,20 @@ pngSize() {
 
 # The files of an installation under ROOT whose prefix, as the installed files see it, is PREFIX.
 checkInstalledFiles() {
-    local root=$1 prefix=$2 tool size icon entry launcher
+    local root=$1 prefix=$2 tool size icon entry launcher program docs
     for tool in zarnivo zarnivo-set zarnivo-check; do
         [ -x "$root$prefix/bin/$tool" ] || fail "$prefix/bin/$tool is not installed"
     done
+    for program in "$root$prefix"/bin/*; do
+        tool=$(basename "$program")
+        "$here/tst_manpage.sh" "$root$prefix/share/man/man1/$tool.1.gz" >/dev/null ||
+            fail "$tool has no manual page in $prefix/share/man/man1 that man can format"
+    done
+    docs=$root$prefix/share/doc/zarnivo
+    head -n 1 "$docs/copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+        fail "no machine-readable copyright in $prefix/share/doc/zarnivo"
+    gzip -dc "$docs/changelog.gz" | head -n 1 | grep -q '^zarnivo (' ||
+        fail "no changelog.gz in $prefix/share/doc/zarnivo"
 
     entry=$root$prefix/share/applications/$appId.desktop
     [ -f "$entry" ] || fail "no menu entry $prefix/share/applications/$appId.desktop"
@@ -100,7 +112,7 @@ checkStartsAndEnds() {
 }
 
 checkInstall() {
-    need cmake desktop-file-validate appstreamcli
+    need cmake desktop-file-validate appstreamcli man
     cmake --install "$build" --prefix "$scratch/prefix" >"$scratch/install.log" ||
         fail "cmake --install failed: $(cat "$scratch/install.log")"
     checkInstalledFiles "" "$scratch/prefix"
@@ -112,21 +124,22 @@ dependsOn() {
 }
 
 checkDeb() {
-    need cpack dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli Xvfb xdpyinfo xdotool
-    cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/out" >"$scratch/cpack.log" 2>&1 ||
-        fail "cpack failed: $(cat "$scratch/cpack.log")"
-    local debs=("$scratch"/out/*.deb) depends package
-    if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
-        fail "cpack made no single .deb"
-    fi
+    need cpack dpkg-deb dpkg-shlibdeps dpkg-buildflags desktop-file-validate appstreamcli man \
+        lintian Xvfb xdpyinfo xdotool
+    local deb depends package
+    deb=$("$here/../scripts/package" "$build/package" 2>"$scratch/package.log" | tail -n 1) ||
+        fail "scripts/package failed: $(tail -n 30 "$scratch/package.log")"
+    [ -f "$deb" ] || fail "scripts/package made no .deb"
+    # Errors and warnings fail; lintian's informational tags do not.
+    lintian --fail-on error,warning "$deb" || fail "lintian finds fault with the package"
 
-    depends=$(dpkg-deb -f "${debs[0]}" Depends)
+    depends=$(dpkg-deb -f "$deb" Depends)
     for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libjpeg62-turbo \
-        fonts-liberation2; do
+        fonts-liberation2 fonts-dejavu-core qt6-translations-l10n; do
         dependsOn "$depends" "$package" || fail "Depends lacks $package: $depends"
     done
 
-    dpkg-deb -x "${debs[0]}" "$scratch/root"
+    dpkg-deb -x "$deb" "$scratch/root"
     checkInstalledFiles "$scratch/root" /usr
     checkStartsAndEnds "$scratch/root" /usr
 }
