@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 // The ways a teacher's folder goes wrong, each done to one file of a complete folder.
@@ -22,6 +24,11 @@ enum class Damage {
     Missing,
     Misnamed,
     Folder,
+    DanglingLink,
+    LinkLoop,
+    LinkToDevice,
+    Pipe,
+    SystemFile,
     Text,
     Empty,
     Truncated,
@@ -61,6 +68,34 @@ QByteArray withRepeatedScans(int copies)
     return bytes.left(bytes.size() - 2) + scan.repeated(copies) + "\xFF\xD9";
 }
 
+void linkInPlace(const ScratchFolder &folder, const QString &file, const QString &target)
+{
+    folder.remove(file);
+    QVERIFY(QFile::link(target, folder.filePath(file)));
+}
+
+// While this lives, a folder has other permissions; where they do not stop this user (root),
+// it says so.
+class Permissions
+{
+public:
+    Permissions(const QString &path, QFile::Permissions permissions)
+        : m_path(path)
+        , m_previous(QFile::permissions(path))
+    {
+        QFile::setPermissions(path, permissions);
+    }
+    ~Permissions() { QFile::setPermissions(m_path, m_previous); }
+    Permissions(const Permissions &) = delete;
+    Permissions &operator=(const Permissions &) = delete;
+
+    bool stopListing() const { return !QDir(m_path).entryList().contains("I1.jpg"); }
+
+private:
+    QString m_path;
+    QFile::Permissions m_previous;
+};
+
 void damage(const ScratchFolder &folder, Damage damage, const QString &file)
 {
     JpegOptions options;
@@ -76,6 +111,18 @@ void damage(const ScratchFolder &folder, Damage damage, const QString &file)
     case Damage::Folder:
         folder.remove(file);
         QVERIFY(QDir(folder.path()).mkdir(file));
+        return;
+    case Damage::DanglingLink:
+        return linkInPlace(folder, file, "../elsewhere/planted.jpg");
+    case Damage::LinkLoop:
+        return linkInPlace(folder, file, file);
+    case Damage::LinkToDevice:
+        return linkInPlace(folder, file, "/dev/null");
+    case Damage::SystemFile:
+        return linkInPlace(folder, file, "/proc/self/status");
+    case Damage::Pipe:
+        folder.remove(file);
+        QCOMPARE(::mkfifo(QFile::encodeName(folder.filePath(file)).constData(), 0600), 0);
         return;
     case Damage::Text:
         return folder.writeBytes(file, "Q: sin(pi/2 + alpha)\n");
@@ -126,6 +173,11 @@ private slots:
     void reportSummarises();
     void acceptsTheDrawnSampleSet();
     void checksTheFolderGivenAndStaysWhereItWas();
+    void refusesAFolderItCannotEnter_data();
+    void refusesAFolderItCannotEnter();
+    void readsByNameAFolderItCannotList();
+    void commandLine_data();
+    void commandLine();
     void markers_data();
     void markers();
 };
@@ -148,7 +200,32 @@ void FolderCheckTest::findsEachProblem_data()
                               << false;
     QTest::newRow("a folder in its place")
         << Damage::Folder << "I5z2.jpg"
-        << "cannot be read; a test stops at question 5 with \"Cannot open file I5z2.jpg.\""
+        << "a folder, not a picture file; a test stops at question 5 with \"Cannot open file "
+           "I5z2.jpg.\""
+        << false;
+    QTest::newRow("dangling link")
+        << Damage::DanglingLink << "I6.jpg"
+        << "a symbolic link to ../elsewhere/planted.jpg, which does not exist; a test stops at "
+           "question 6 with \"Cannot open file I6.jpg.\""
+        << false;
+    QTest::newRow("link loop") << Damage::LinkLoop << "I6z1.jpg"
+                               << "a symbolic link in a loop (to I6z1.jpg); a test stops at "
+                                  "question 6 with \"Cannot open file I6z1.jpg.\""
+                               << false;
+    QTest::newRow("link to a device")
+        << Damage::LinkToDevice << "I6z2.jpg"
+        << "a symbolic link to /dev/null, which is a device, not a picture file; a test stops "
+           "at question 6 with \"Cannot open file I6z2.jpg.\""
+        << false;
+    QTest::newRow("named pipe") << Damage::Pipe << "I6z3.jpg"
+                                << "a named pipe, not a picture file; a test stops at question 6 "
+                                   "with \"Cannot open file I6z3.jpg.\""
+                                << false;
+    QTest::newRow("system file with no size")
+        << Damage::SystemFile << "I6z4.jpg"
+        << "a symbolic link to /proc/self/status, which is a regular file that reports a size of "
+           "0 though it has contents, as system files under /proc do: the program reads it as "
+           "empty; a test shows \"JPEG error #42.\" at question 6"
         << false;
     QTest::newRow("text file") << Damage::Text << "I7z3.jpg"
                                << "not a JPEG picture; a test stops at question 7 with "
@@ -271,6 +348,99 @@ void FolderCheckTest::checksTheFolderGivenAndStaysWhereItWas()
     QCOMPARE(QDir::currentPath(), QDir(elsewhere.path()).canonicalPath());
     QDir::setCurrent(folder.path());
     QVERIFY(!FolderCheck(elsewhere.path()).isReady());
+}
+
+void FolderCheckTest::refusesAFolderItCannotEnter_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("missing") << "nowhere"
+                             << "No such file or directory";
+    QTest::newRow("a file") << "notes.txt"
+                            << "Not a directory";
+    QTest::newRow("no permission") << "locked"
+                                   << "Permission denied";
+}
+
+void FolderCheckTest::refusesAFolderItCannotEnter()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+
+    const ScratchFolder scratch;
+    scratch.writeBytes("notes.txt", "the teacher's notes");
+    QVERIFY(QDir(scratch.path()).mkdir("locked"));
+    const Permissions locked(scratch.filePath("locked"), {});
+    if (name == "locked" && QDir::setCurrent(scratch.filePath("locked")))
+        QSKIP("permissions do not stop this user (root): a folder cannot be locked against it");
+
+    // Started from a folder that is ready, which must not be checked in its place.
+    const ScratchFolder ready;
+    writeCompleteFolder(ready);
+    const FolderCheck check(scratch.filePath(name));
+    QCOMPARE(check.failure(), "cannot enter " + scratch.filePath(name) + ": " + reason);
+    QVERIFY(check.findings().isEmpty());
+    QCOMPARE(QDir::currentPath(), QDir(ready.path()).canonicalPath());
+}
+
+void FolderCheckTest::readsByNameAFolderItCannotList()
+{
+    const ScratchFolder folder;
+    writeCompleteFolder(folder);
+    QVERIFY(QFile::rename(folder.filePath("I3z1.jpg"), folder.filePath("i3z1.jpg")));
+    const ScratchFolder elsewhere;
+    const Permissions enterOnly(folder.path(), QFile::ExeOwner | QFile::ExeUser);
+    if (!enterOnly.stopListing())
+        QSKIP("permissions do not stop this user (root) from listing a folder");
+
+    const FolderCheck check(folder.path());
+    QCOMPARE(findingLines(check),
+             (QStringList{folder.path() +
+                              ": cannot be listed (Permission denied): its files were read by "
+                              "name, as the program reads them, but names written in other "
+                              "letter case could not be looked for",
+                          "I3z1.jpg: missing; a test stops at question 3 with \"Cannot open "
+                          "file I3z1.jpg.\""}));
+}
+
+void FolderCheckTest::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+
+    const QString usage = "\n\nUsage: " + QStringLiteral(ZARNIVO_CHECK) + " [options] [folder]\n";
+    QTest::newRow("unknown option") << QStringList{"--quick"} << 2 << QString()
+                                    << "zarnivo-check: Unknown option 'quick'." + usage;
+    QTest::newRow("two folders") << QStringList{"a", "b"} << 2 << QString()
+                                 << "zarnivo-check: too many arguments" + usage;
+    QTest::newRow("version") << QStringList{"--version"} << 0
+                             << QStringLiteral("zarnivo-check " ZARNIVO_VERSION "\n") << QString();
+    QTest::newRow("no such folder")
+        << QStringList{"nowhere"} << 2 << QString()
+        << "zarnivo-check: cannot enter nowhere: No such file or directory\n";
+    QTest::newRow("ready") << QStringList{} << 0
+                           << "Ready for a test: all 240 question files and both artwork files "
+                              "are in order.\n"
+                           << QString();
+}
+
+void FolderCheckTest::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+
+    const ScratchFolder folder;
+    writeCompleteFolder(folder);
+    const ToolRun run = runTool(QStringLiteral(ZARNIVO_CHECK), arguments);
+    QCOMPARE(run.status, status);
+    QCOMPARE(run.out, out);
+    QVERIFY2(err.isEmpty() ? !run.err.contains("zarnivo-check") : run.err.contains(err),
+             qPrintable(run.err));
 }
 
 void FolderCheckTest::markers_data()

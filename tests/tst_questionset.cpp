@@ -12,7 +12,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -425,7 +424,7 @@ void QuestionSetTest::commandLine_data()
                                        "text file\n";
 }
 
-// Only the start of each output is compared: the usage that follows is Qt's.
+// Only the start of the output is compared: the usage that follows is Qt's.
 void QuestionSetTest::commandLine()
 {
     QFETCH(QStringList, arguments);
@@ -434,15 +433,10 @@ void QuestionSetTest::commandLine()
     QFETCH(QString, err);
 
     const ScratchFolder scratch;
-    QProcess tool;
-    tool.start(QStringLiteral(ZARNIVO_SET), arguments);
-    QVERIFY(tool.waitForFinished());
-    QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(tool.exitCode(), status);
-    const QString stdOut = QString::fromUtf8(tool.readAllStandardOutput());
-    const QString stdErr = QString::fromUtf8(tool.readAllStandardError());
-    QVERIFY2(stdOut.startsWith(out) && out.isEmpty() == stdOut.isEmpty(), qPrintable(stdOut));
-    QVERIFY2(stdErr.contains(err), qPrintable(stdErr));
+    const ToolRun run = runTool(QStringLiteral(ZARNIVO_SET), arguments);
+    QCOMPARE(run.status, status);
+    QVERIFY2(run.out.startsWith(out) && out.isEmpty() == run.out.isEmpty(), qPrintable(run.out));
+    QVERIFY2(run.err.contains(err), qPrintable(run.err));
     QVERIFY(!QFileInfo::exists(scratch.filePath("out")));
 }
 

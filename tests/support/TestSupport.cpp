@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
 #include <QTest>
 
 ErrorRecorder::ErrorRecorder()
@@ -86,6 +87,17 @@ QImage markedPicture(QSize size, const QColor &colour)
     painter.fillRect(QRect(QPoint(0, size.height() - 8), mark), Qt::blue);
     painter.fillRect(QRect(QPoint(size.width() - 8, size.height() - 8), mark), Qt::black);
     return image;
+}
+
+ToolRun runTool(const QString &program, const QStringList &arguments)
+{
+    QProcess tool;
+    tool.start(program, arguments);
+    if (!tool.waitForFinished())
+        return {};
+    return {tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1,
+            QString::fromUtf8(tool.readAllStandardOutput()),
+            QString::fromUtf8(tool.readAllStandardError())};
 }
 
 int ScriptedRandom::below(int n)

@@ -62,6 +62,17 @@ private:
 // A picture of one colour with a different colour in each corner, so cut-offs show.
 QImage markedPicture(QSize size, const QColor &colour);
 
+// What a command-line tool did: its exit status (-1 when it did not end normally) and output.
+struct ToolRun
+{
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+// Runs `program` in the working directory and waits for it to end.
+ToolRun runTool(const QString &program, const QStringList &arguments);
+
 // A random source that gives the values it was told, then 0 for ever.
 class ScriptedRandom final : public RandomSource
 {

@@ -3,12 +3,18 @@
 
 #include "FolderCheck.h"
 
+#include "FolderEntries.h"
 #include "PicturePlace.h"
+#include "app/PosixFile.h"
 #include "picture/QuestionFiles.h"
 
-#include <QDir>
+#include <QFile>
 
 #include <algorithm>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -17,16 +23,25 @@ class WorkingDirectory
 {
 public:
     explicit WorkingDirectory(const QString &path)
-        : m_previous(QDir::currentPath())
+        : m_previous(::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC))
     {
-        QDir::setCurrent(path);
+        if (::chdir(QFile::encodeName(path).constData()) != 0)
+            m_failure = systemReason(errno);
     }
-    ~WorkingDirectory() { QDir::setCurrent(m_previous); }
+    ~WorkingDirectory()
+    {
+        if (m_failure.isEmpty())
+            ::fchdir(m_previous.fd());
+    }
     WorkingDirectory(const WorkingDirectory &) = delete;
     WorkingDirectory &operator=(const WorkingDirectory &) = delete;
 
+    // Why the folder could not be entered; empty when it is the working directory now.
+    const QString &failure() const { return m_failure; }
+
 private:
-    QString m_previous;
+    FileDescriptor m_previous;
+    QString m_failure;
 };
 
 QString counted(qsizetype count, const QString &one, const QString &many)
@@ -39,8 +54,19 @@ QString counted(qsizetype count, const QString &one, const QString &many)
 FolderCheck::FolderCheck(const QString &folder)
 {
     const WorkingDirectory directory(folder);
+    if (!directory.failure().isEmpty()) {
+        m_failure = QStringLiteral("cannot enter %1: %2").arg(folder, directory.failure());
+        return;
+    }
+    const FolderEntries entries;
+    if (!entries.listFailure().isEmpty())
+        m_findings.append({folder, QStringLiteral("cannot be listed (%1): its files were read by "
+                                                  "name, as the program reads them, but names "
+                                                  "written in other letter case could not be "
+                                                  "looked for")
+                                       .arg(entries.listFailure())});
     for (const PicturePlace &place : picturePlaces())
-        m_findings += checkPicture(place);
+        m_findings += checkPicture(place, entries);
 }
 
 bool FolderCheck::isReady() const

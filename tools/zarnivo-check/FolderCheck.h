@@ -17,6 +17,9 @@ public:
     // Checks the pictures in `folder`, by the names the program uses.
     explicit FolderCheck(const QString &folder);
 
+    // Why the folder could not be checked at all (it cannot be entered); empty when it was.
+    const QString &failure() const { return m_failure; }
+
     const QList<Finding> &findings() const { return m_findings; }
     // No test can stop on a picture: every question file loads and decodes.
     bool isReady() const;
@@ -25,4 +28,5 @@ public:
 
 private:
     QList<Finding> m_findings;
+    QString m_failure;
 };

@@ -3,14 +3,13 @@
 
 #include "PictureCheck.h"
 
+#include "FolderEntries.h"
 #include "JpegMarkers.h"
 #include "PicturePlace.h"
 #include "app/PeriodRule.h"
 #include "picture/JpegPicture.h"
 #include "picture/PictureFailure.h"
 #include "picture/PictureFile.h"
-
-#include <QDir>
 
 #include <optional>
 
@@ -24,21 +23,23 @@ QString quoted(const PictureFailure &failure)
 }
 
 // Editors and cameras often write ".JPG"; the program finds only the exact name.
-QString missingCause(const QString &file)
+QString missingCause(const QString &file, const FolderEntries &entries)
 {
-    const QStringList lookalikes =
-        QDir::current().entryList({file}, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
-    if (lookalikes.isEmpty())
+    const std::optional<QString> lookAlike = entries.lookAlike(file);
+    if (!lookAlike)
         return QStringLiteral("missing");
     return QStringLiteral("missing (there is %1, but the name must be written exactly %2)")
-        .arg(lookalikes.first(), file);
+        .arg(*lookAlike, file);
 }
 
-QString loadFailureCause(const QString &file, const PictureFailure &failure)
+QString loadFailureCause(const QString &file, const PictureFailure &failure,
+                         const FolderEntries &entries)
 {
+    if (const std::optional<QString> oddity = FolderEntries::oddity(file))
+        return *oddity;
     switch (failure.kind()) {
     case Kind::Missing:
-        return missingCause(file);
+        return missingCause(file, entries);
     case Kind::NotJpeg:
         return QStringLiteral("not a JPEG picture");
     case Kind::OverLimits:
@@ -55,8 +56,10 @@ QString loadFailureCause(const QString &file, const PictureFailure &failure)
     return QStringLiteral("cannot be read");
 }
 
-QString drawFailureCause(const PictureFailure &failure)
+QString drawFailureCause(const QString &file, const PictureFailure &failure)
 {
+    if (const std::optional<QString> oddity = FolderEntries::oddity(file))
+        return *oddity;
     switch (failure.kind()) {
     case Kind::EmptyFile:
         return QStringLiteral("empty");
@@ -114,14 +117,14 @@ void checkEncoding(const PicturePlace &place, const JpegPicture &picture, QList<
 
 } // namespace
 
-QList<Finding> checkPicture(const PicturePlace &place)
+QList<Finding> checkPicture(const PicturePlace &place, const FolderEntries &entries)
 {
     std::optional<JpegPicture> picture;
     try {
         picture.emplace(readPictureFile(place.file));
     } catch (const PictureFailure &failure) {
         return {{place.file,
-                 loadFailureCause(place.file, failure) + QStringLiteral("; ") +
+                 loadFailureCause(place.file, failure, entries) + QStringLiteral("; ") +
                      place.whenLoadFails.arg(quoted(failure)),
                  place.inTest}};
     }
@@ -132,7 +135,7 @@ QList<Finding> checkPicture(const PicturePlace &place)
         picture->decoded(place.control);
     } catch (const PictureFailure &failure) {
         return {{place.file,
-                 drawFailureCause(failure) + QStringLiteral("; ") +
+                 drawFailureCause(place.file, failure) + QStringLiteral("; ") +
                      place.whenDrawFails.arg(quoted(failure)),
                  place.inTest}};
     }

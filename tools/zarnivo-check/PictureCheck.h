@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+class FolderEntries;
 struct PicturePlace;
 
 // One thing a teacher should know about one picture file.
@@ -17,5 +18,6 @@ struct Finding
 };
 
 // Reads and decodes the picture of `place`, named relative to the working directory, exactly as
-// the program's picture control does, and says what is wrong with it.
-QList<Finding> checkPicture(const PicturePlace &place);
+// the program's picture control does, and says what is wrong with it; `entries` are the working
+// folder's names, for a name written in other letter case.
+QList<Finding> checkPicture(const PicturePlace &place, const FolderEntries &entries);

@@ -7,7 +7,6 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QDir>
 #include <QTextStream>
 
 namespace {
@@ -33,15 +32,12 @@ int main(int argc, char *argv[])
     if (const auto status = commandLine.read(0, 1))
         return *status;
 
-    QTextStream err(stderr);
-    const QString folder = commandLine.arguments().value(0, QStringLiteral("."));
-    if (!QDir(folder).exists()) {
-        err << "zarnivo-check: there is no folder " << folder << "\n";
+    PictureKinds::registerAll();
+    const FolderCheck check(commandLine.arguments().value(0, QStringLiteral(".")));
+    if (!check.failure().isEmpty()) {
+        QTextStream(stderr) << "zarnivo-check: " << check.failure() << "\n";
         return CannotCheck;
     }
-
-    PictureKinds::registerAll();
-    const FolderCheck check(folder);
     QTextStream out(stdout);
     for (const QString &line : check.report())
         out << line << "\n";
