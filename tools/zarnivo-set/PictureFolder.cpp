@@ -11,11 +11,13 @@
 #include <QStringList>
 
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <system_error>
 #include <vector>
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -102,6 +104,27 @@ std::optional<QString> writeWhole(int folder, const PictureFile &file)
         return systemReason(errno);
     return out.close();
 }
+
+// Holds back the signals that end a process from a terminal or at shutdown while the set is
+// moved into place, so that they cannot leave half a set; they arrive once this goes.
+class InterruptsHeld
+{
+public:
+    InterruptsHeld()
+    {
+        sigset_t interrupts;
+        sigemptyset(&interrupts);
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
+            sigaddset(&interrupts, signal);
+        pthread_sigmask(SIG_BLOCK, &interrupts, &m_previous);
+    }
+    ~InterruptsHeld() { pthread_sigmask(SIG_SETMASK, &m_previous, nullptr); }
+    InterruptsHeld(const InterruptsHeld &) = delete;
+    InterruptsHeld &operator=(const InterruptsHeld &) = delete;
+
+private:
+    sigset_t m_previous;
+};
 
 // The new set, written beside the old one in a hidden folder of its own, and moved into place
 // file by file; until commit() every step can be undone, and the destructor undoes it. Old
@@ -232,6 +255,7 @@ void SetReplacement::commit()
             ::unlinkat(m_previous.fd(), move.name.constData(), 0);
     }
     m_staged.clear();
+    removeStaging();
 }
 
 // Returns how many files could not be put back as they were.
@@ -253,12 +277,18 @@ int SetReplacement::undo()
 // and so does the staging folder around it: a teacher's file is never deleted on a failure.
 void SetReplacement::removeStaging()
 {
-    if (!m_staging.isOpen())
+    if (m_stagingName.isEmpty())
         return;
-    for (const QByteArray &name : m_staged)
-        ::unlinkat(m_staging.fd(), name.constData(), 0);
-    if (::unlinkat(m_staging.fd(), "previous", AT_REMOVEDIR) == 0)
-        ::unlinkat(m_folder, m_stagingName.constData(), AT_REMOVEDIR);
+    if (m_staging.isOpen()) {
+        for (const QByteArray &name : m_staged)
+            ::unlinkat(m_staging.fd(), name.constData(), 0);
+        if (::unlinkat(m_staging.fd(), "previous", AT_REMOVEDIR) != 0 && errno != ENOENT)
+            return;
+    }
+    ::unlinkat(m_folder, m_stagingName.constData(), AT_REMOVEDIR);
+    m_stagingName.clear();
+    m_previous.close();
+    m_staging.close();
 }
 
 } // namespace
@@ -286,6 +316,7 @@ std::optional<QString> writePictureFiles(const QString &folderPath, const QList<
     SetReplacement replacement(folder.fd(), folderPath);
     if (auto failure = replacement.stage(files))
         return *failure + QStringLiteral("; the folder is as it was");
+    const InterruptsHeld interruptsHeld;
     if (auto failure = replacement.replace(found.present))
         return failure;
     replacement.commit();
