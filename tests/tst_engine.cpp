@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <QTimer>
 #include <QWindow>
 
@@ -35,6 +36,16 @@ const QColor Fuchsia(255, 0, 255);
 
 const QList<QPoint> Slots = {{16, 168},  {16, 248},  {16, 328},  {16, 408},
                              {416, 168}, {416, 248}, {416, 328}, {416, 408}};
+
+// True when every line of the text box's line `line` stands wholly inside its visible area.
+bool wholeLineInView(const QPlainTextEdit &box, int line)
+{
+    const QTextBlock block = box.document()->findBlockByNumber(line);
+    QTextCursor end(block);
+    end.movePosition(QTextCursor::EndOfBlock);
+    const QRect view = box.viewport()->rect();
+    return view.contains(box.cursorRect(QTextCursor(block))) && view.contains(box.cursorRect(end));
+}
 
 } // namespace
 
@@ -444,6 +455,8 @@ void EngineTest::resultsLogGrowsByFourLinesPerTest()
     startTest();
     answerCorrectly(13);
     answerWrongly(7);
+    for (int line = 14; line < 18; ++line)
+        QVERIFY(wholeLineInView(*F1->M1, line));
     startTest();
     answerWrongly(20);
 
@@ -463,10 +476,19 @@ void EngineTest::resultsLogGrowsByFourLinesPerTest()
                   }));
     QCOMPARE(F1->testState().AttemptNumber, 2);
 
-    // Every entry can be scrolled to.
+    // The newest entry is in view after each test, and every line can be scrolled into view.
+    for (int line = 18; line < 22; ++line)
+        QVERIFY2(wholeLineInView(*F1->M1, line), qPrintable(lines.at(line)));
     QScrollBar *bar = F1->M1->verticalScrollBar();
-    bar->setValue(bar->maximum());
-    QVERIFY(bar->maximum() > 0);
+    std::set<int> reached;
+    for (int value = bar->minimum(); value <= bar->maximum(); ++value) {
+        bar->setValue(value);
+        for (int line = 0; line < lines.size(); ++line) {
+            if (wholeLineInView(*F1->M1, line))
+                reached.insert(line);
+        }
+    }
+    QCOMPARE(int(reached.size()), lines.size());
 }
 
 void EngineTest::missingFileHoldsTestAtItsQuestion_data()

@@ -4,6 +4,7 @@
 #include "app/Application.h"
 #include "app/ErrorBox.h"
 #include "app/Guard.h"
+#include "app/QtTranslation.h"
 #include "support/TestSupport.h"
 #include "windows/Matem1.h"
 #include "windows/Matem2.h"
@@ -13,6 +14,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include <functional>
 
@@ -26,6 +28,7 @@ private slots:
     void failureAbandonsChainAndReportsOnce();
     void boxIsModalCriticalAndTimersKeepTicking();
     void mainWindowTakesKeysWhenActiveWindowWasHidden();
+    void boxKeepsItsOkButtonUnderQtsTranslation();
 
 private:
     struct OpenBox
@@ -34,6 +37,7 @@ private:
         QString text;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         Qt::WindowModality modality = Qt::NonModal;
+        QStringList buttons;
     };
     // Reads the box that opens next and closes it with its OK button.
     static void closeNextBox(OpenBox &seen, const std::function<void()> &whileOpen = {});
@@ -44,7 +48,9 @@ void ErrorBoxTest::closeNextBox(OpenBox &seen, const std::function<void()> &whil
     QTimer::singleShot(100, [&seen, whileOpen] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         QVERIFY(box);
-        seen = {box->windowTitle(), box->text(), box->icon(), box->windowModality()};
+        seen = {box->windowTitle(), box->text(), box->icon(), box->windowModality(), {}};
+        for (const QAbstractButton *button : box->buttons())
+            seen.buttons << button->text();
         if (whileOpen)
             whileOpen();
         box->button(QMessageBox::Ok)->click();
@@ -160,6 +166,18 @@ void ErrorBoxTest::mainWindowTakesKeysWhenActiveWindowWasHidden()
 
     QCOMPARE(seen.text, QStringLiteral("Cannot open file Pro_Zarnivo_Soavtor.jpg."));
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(F1));
+}
+
+void ErrorBoxTest::boxKeepsItsOkButtonUnderQtsTranslation()
+{
+    const std::unique_ptr<QTranslator> qtTexts = installQtTranslation();
+    QVERIFY2(qtTexts, "Qt's Ukrainian translation (qt6-translations-l10n) is installed");
+
+    OpenBox seen;
+    closeNextBox(seen);
+    ErrorBox::show(QStringLiteral("Stream read error"));
+
+    QCOMPARE(seen.buttons, QStringList{QStringLiteral("OK")});
 }
 
 QTEST_MAIN(ErrorBoxTest)

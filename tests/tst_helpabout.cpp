@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/Application.h"
+#include "app/QtTranslation.h"
 #include "picture/JpegPicture.h"
 #include "picture/PictureBox.h"
 #include "support/TestSupport.h"
@@ -11,11 +12,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <QWindow>
 
 #include <functional>
@@ -81,6 +84,7 @@ private slots:
 
     void helpTextIsExact();
     void helpOpensAtTheBeginningAndCannotBeEdited();
+    void helpTextMenuSpeaksUkrainian();
     void helpComesToTheFront_data();
     void helpComesToTheFront();
     void closingOnlyHides_data();
@@ -205,6 +209,20 @@ void HelpAboutTest::helpOpensAtTheBeginningAndCannotBeEdited()
     // The pupil reaches the rest of the text from the keyboard as well.
     QTest::keyClick(Help->M1, Qt::Key_End, Qt::ControlModifier);
     QVERIFY(Help->M1->verticalScrollBar()->value() > 0);
+}
+
+void HelpAboutTest::helpTextMenuSpeaksUkrainian()
+{
+    const std::unique_ptr<QTranslator> qtTexts = installQtTranslation();
+    QVERIFY2(qtTexts, "Qt's Ukrainian translation (qt6-translations-l10n) is installed");
+
+    const std::unique_ptr<QMenu> menu(Help->M1->createStandardContextMenu());
+    QStringList captions;
+    for (const QAction *action : menu->actions()) {
+        if (!action->isSeparator())
+            captions << action->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+    }
+    QCOMPARE(captions, (QStringList{QStringLiteral("Копіювати"), QStringLiteral("Виділити все")}));
 }
 
 void HelpAboutTest::helpComesToTheFront_data()

@@ -8,6 +8,7 @@
 #include "support/TestSupport.h"
 #include "windows/CaptionLabel.h"
 #include "windows/Matem1.h"
+#include "windows/Matem2.h"
 #include "windows/PieGauge.h"
 #include "windows/StatusBar.h"
 
@@ -38,6 +39,8 @@ private slots:
     void controlsStackInCreationOrder();
     void windowHasFixedClientAreaAtScreenCorner();
     void statusBarShowsCaptionsAndCreditLine();
+    void panelsAndTextBoxesAreSunken_data();
+    void panelsAndTextBoxesAreSunken();
     void menuHasItsCaptionsAndShortcuts();
     void gradingRulesAreFourteenExactLines();
     void answerTimerIsStoppedAtThreeHundredMilliseconds();
@@ -180,6 +183,32 @@ void MainWindowTest::statusBarShowsCaptionsAndCreditLine()
     QVERIFY(F1->SB1->panelText(4).endsWith(QStringLiteral("  Zarnivo 1.8.20.30")));
     QCOMPARE(F1->SB1->panelRect(4).left(), 360);
     QVERIFY(F1->SB1->panelRect(4).right() >= 783);
+}
+
+void MainWindowTest::panelsAndTextBoxesAreSunken_data()
+{
+    QTest::addColumn<QString>("which");
+    for (int panel = 0; panel < StatusBar::PanelCount; ++panel)
+        QTest::addRow("status panel %d", panel + 1) << QStringLiteral("panel %1").arg(panel);
+    QTest::newRow("results box") << "results box";
+    QTest::newRow("help text") << "help text";
+}
+
+void MainWindowTest::panelsAndTextBoxesAreSunken()
+{
+    QFETCH(QString, which);
+    QWidget *widget = which == "results box" ? static_cast<QWidget *>(F1->M1)
+                      : which == "help text" ? static_cast<QWidget *>(Help->M1)
+                                             : F1->SB1;
+    const QRect edge =
+        widget == F1->SB1 ? F1->SB1->panelRect(which.back().digitValue()) : widget->rect();
+    const QImage image = widget->grab().toImage();
+    const auto lightness = [&image](QPoint at) { return image.pixelColor(at).lightness(); };
+
+    // Lit from the top left: the top and left edges in shadow, the bottom and right ones lit.
+    const QPoint middle = edge.center();
+    QVERIFY(lightness({middle.x(), edge.top()}) < lightness({middle.x(), edge.bottom()}));
+    QVERIFY(lightness({edge.left(), middle.y()}) < lightness({edge.right(), middle.y()}));
 }
 
 void MainWindowTest::menuHasItsCaptionsAndShortcuts()

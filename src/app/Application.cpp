@@ -4,6 +4,7 @@
 #include "app/Application.h"
 
 #include "app/PlatformStart.h"
+#include "app/QtTranslation.h"
 #include "picture/PictureKinds.h"
 #include "windows/Matem1.h"
 #include "windows/Matem1Texts.h"
@@ -11,6 +12,7 @@
 #include "windows/Matem3.h"
 
 #include <QApplication>
+#include <QTranslator>
 
 TF1 *F1 = nullptr;
 THelp *Help = nullptr;
@@ -44,6 +46,7 @@ int runZarnivo(char *argv[])
     char *qtArgv[] = {argv[0], nullptr};
     const std::unique_ptr<QApplication> application = startApplication(qtArgc, qtArgv);
     PictureKinds::registerAll();
+    const std::unique_ptr<QTranslator> qtTexts = installQtTranslation();
     QApplication::setApplicationName(QString::fromUtf8(Matem1Texts::Title));
     // Only the main window's closing ends the program; the other two merely hide.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTimer>
 
 namespace {
@@ -230,7 +231,7 @@ void TF1::createResultsBox()
     colours.setColor(QPalette::Text, Navy);
     colours.setColor(QPalette::Base, SystemColours::window());
     M1->setPalette(colours);
-    M1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    M1->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     M1->setReadOnly(true);
     M1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     M1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -431,6 +432,8 @@ void TF1::RezClick()
         QStringLiteral(" Ви правильно виконали %1 із 20 завдань,").arg(m_state.CorrectCount));
     M1->appendPlainText(
         QStringLiteral(" що становить %1% ").arg(PointsPerAnswer * m_state.CorrectCount));
+    // The pupil sees their own entry; the rules and the earlier entries stay above it.
+    M1->verticalScrollBar()->setValue(M1->verticalScrollBar()->maximum());
 }
 
 void TF1::N3Click()

@@ -38,7 +38,7 @@ void THelp::createText()
     QPalette colours = M1->palette();
     colours.setColor(QPalette::Text, DesignColours::Navy);
     M1->setPalette(colours);
-    M1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    M1->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     M1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     M1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     M1->setLineWrapMode(QPlainTextEdit::WidgetWidth);

@@ -42,6 +42,7 @@ QRect StatusBar::panelRect(int panel) const
 void StatusBar::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    // A shaped panel, not the style's flat frame: the style draws it as a sunken bevel.
     QStyleOptionFrame bevel;
     bevel.initFrom(this);
     bevel.state |= QStyle::State_Sunken;
@@ -50,7 +51,7 @@ void StatusBar::paintEvent(QPaintEvent *)
     for (int panel = 0; panel < PanelCount; ++panel) {
         const QRect area = panelRect(panel);
         bevel.rect = area;
-        style()->drawPrimitive(QStyle::PE_Frame, &bevel, &painter, this);
+        style()->drawControl(QStyle::CE_ShapedFrame, &bevel, &painter, this);
         painter.setPen(palette().color(QPalette::ButtonText));
         painter.drawText(area.adjusted(2, 0, -2, 0),
                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_texts.at(panel));
