@@ -5,6 +5,7 @@
 
 #include "app/ErrorBox.h"
 #include "app/Guard.h"
+#include "picture/PicturePlaces.h"
 #include "windows/Matem1.h"
 
 #include <QAction>
@@ -37,7 +38,7 @@ void ProgramUnderBench::startTest()
 bool ProgramUnderBench::questionAhead() const
 {
     const int position = F1->testState().Position;
-    return position >= 1 && position <= TF1::QuestionsPerTest;
+    return position >= 1 && position <= PicturePlaces::QuestionsPerTest;
 }
 
 void ProgramUnderBench::nextQuestion()

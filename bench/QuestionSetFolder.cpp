@@ -5,7 +5,7 @@
 
 #include "BenchPictures.h"
 #include "JpegWriter.h"
-#include "picture/QuestionFiles.h"
+#include "picture/PicturePlaces.h"
 
 #include <QFile>
 
@@ -17,9 +17,9 @@
 
 namespace {
 
-constexpr int FileCount = 1 + QuestionFiles::AnswerFileCount;
-const QSize QuestionSize(513, 121);
-const QSize AnswerSize(350, 70);
+constexpr int FileCount = 1 + PicturePlaces::AnswerFileCount;
+constexpr QSize QuestionSize = PicturePlaces::QuestionPicture.design;
+constexpr QSize AnswerSize = PicturePlaces::AnswerTile.design;
 const QSize PhotographSize(4000, 3000);
 
 QImage designPicture(int index)
@@ -78,9 +78,9 @@ void QuestionSetFolder::linkQuestions() const
                    QFile::encodeName(m_dir.filePath(name)).constData()) != 0)
             throw std::runtime_error("cannot link " + name.toStdString());
     };
-    for (int question = 1; question <= QuestionFiles::QuestionCount; ++question) {
-        link(0, QuestionFiles::questionFile(question));
-        for (int answer = 1; answer <= QuestionFiles::AnswerFileCount; ++answer)
-            link(answer, QuestionFiles::answerFile(question, answer));
+    for (int question = 1; question <= PicturePlaces::QuestionCount; ++question) {
+        link(0, PicturePlaces::questionFile(question));
+        for (int answer = 1; answer <= PicturePlaces::AnswerFileCount; ++answer)
+            link(answer, PicturePlaces::answerFile(question, answer));
     }
 }

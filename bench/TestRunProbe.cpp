@@ -9,6 +9,7 @@
 #include "app/Application.h"
 #include "app/ErrorBox.h"
 #include "app/Guard.h"
+#include "picture/PicturePlaces.h"
 #include "windows/Matem1.h"
 
 #include <QCoreApplication>
@@ -19,7 +20,7 @@ void runWholeTest()
 {
     F1->PohzClick();
     QCoreApplication::processEvents();
-    for (int question = 1; question <= TF1::QuestionsPerTest; ++question) {
+    for (int question = 1; question <= PicturePlaces::QuestionsPerTest; ++question) {
         if (question % 2 == 1)
             F1->PravClick();
         else

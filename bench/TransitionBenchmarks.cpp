@@ -11,7 +11,7 @@
 #include "Statistics.h"
 #include "TransitionFloor.h"
 #include "picture/PictureBox.h"
-#include "picture/QuestionFiles.h"
+#include "picture/PicturePlaces.h"
 #include "windows/Matem1.h"
 
 #include <QDir>
@@ -81,9 +81,9 @@ std::vector<TransitionFloor::Place> questionPlaces(const TF1 &window)
         return QRect(control->mapTo(&window, QPoint(0, 0)), control->size());
     };
     std::vector<TransitionFloor::Place> places{
-        {QuestionFiles::questionFile(1), placeOf(window.I1)}};
-    for (int answer = 1; answer <= QuestionFiles::AnswerFileCount; ++answer)
-        places.push_back({QuestionFiles::answerFile(1, answer),
+        {PicturePlaces::questionFile(1), placeOf(window.I1)}};
+    for (int answer = 1; answer <= PicturePlaces::AnswerFileCount; ++answer)
+        places.push_back({PicturePlaces::answerFile(1, answer),
                           placeOf(window.answerTiles().at(size_t(answer - 1)))});
     return places;
 }

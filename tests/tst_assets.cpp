@@ -3,8 +3,10 @@
 
 #include "DecorativeFrame.h"
 #include "FormulaText.h"
+#include "Version.h"
 #include "assets/BuiltinPictures.h"
 #include "picture/JpegPicture.h"
+#include "picture/PicturePlaces.h"
 
 #include <QFile>
 #include <QPainter>
@@ -82,15 +84,17 @@ void TestAssets::builtinJpegs_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<Header>("header");
 
-    const QSize answer(350, 70);
-    QTest::addRow("title banner") << Jpeg::TitleBanner << QSize(785, 259) << Header::Jfif;
-    QTest::addRow("about picture") << Jpeg::AboutPicture << QSize(589, 195) << Header::Jfif;
-    QTest::addRow("sample question") << Jpeg::SampleQuestion << QSize(513, 121) << Header::Exif;
-    for (int k = 1; k <= 7; ++k)
+    using namespace PicturePlaces;
+    const QSize answer = AnswerTile.design;
+    QTest::addRow("title banner") << Jpeg::TitleBanner << UpperTitleBanner.design << Header::Jfif;
+    QTest::addRow("about picture") << Jpeg::AboutPicture << AboutTitle.design << Header::Jfif;
+    QTest::addRow("sample question")
+        << Jpeg::SampleQuestion << QuestionPicture.design << Header::Exif;
+    for (int k = 1; k <= AnswerFileCount; ++k)
         QTest::addRow("sample answer %d", k)
             << Jpeg(int(Jpeg::SampleAnswer1) + k - 1) << answer << Header::Exif;
     QTest::addRow("fixed tile") << Jpeg::FixedTile << answer << Header::Jfif;
-    QTest::addRow("marker") << Jpeg::Marker << QSize(20, 20) << Header::Jfif;
+    QTest::addRow("marker") << Jpeg::Marker << Marker.design << Header::Jfif;
 }
 
 void TestAssets::builtinJpegs()
@@ -109,8 +113,10 @@ void TestAssets::builtinJpegs()
 
 void TestAssets::markerCopiesTheAnswerCorner()
 {
-    const QImage marker = BuiltinPictures::picture(Jpeg::Marker).decoded(QSize(20, 20));
-    const QImage tile = BuiltinPictures::picture(Jpeg::FixedTile).decoded(QSize(350, 70));
+    const QImage marker =
+        BuiltinPictures::picture(Jpeg::Marker).decoded(PicturePlaces::Marker.design);
+    const QImage tile =
+        BuiltinPictures::picture(Jpeg::FixedTile).decoded(PicturePlaces::FixedTile.design);
     int markerSaturation = 0;
     int tileSaturation = 0;
     for (int y = 0; y < 20; ++y) {
@@ -153,8 +159,9 @@ void TestAssets::formulaFitsItsFrame_data()
     QTest::addColumn<int>("pixels");
     QTest::addColumn<QString>("text");
 
-    const QSize question(513, 121);
-    const QSize answer(350, 70);
+    using namespace PicturePlaces;
+    const QSize question = QuestionPicture.design;
+    const QSize answer = AnswerTile.design;
     QTest::addRow("question with a fraction")
         << FrameStyle::Question << question << QuestionFormulaPixels
         << QStringLiteral("ctg(3π/2 − α) =");
@@ -162,8 +169,8 @@ void TestAssets::formulaFitsItsFrame_data()
         << FrameStyle::Answer << answer << AnswerFormulaPixels << QStringLiteral("= tg(π/4)");
     QTest::addRow("long answer") << FrameStyle::Answer << answer << AnswerFormulaPixels
                                  << QStringLiteral("= −2 sin α cos α + 3π/2");
-    QTest::addRow("title") << FrameStyle::Title << QSize(589, 195) << AnswerFormulaPixels
-                           << QStringLiteral("2012–2026  v1.8");
+    QTest::addRow("title") << FrameStyle::Title << AboutTitle.design << AnswerFormulaPixels
+                           << QStringLiteral("2012–2026  v" ZARNIVO_VERSION_SHORT);
 }
 
 void TestAssets::formulaFitsItsFrame()

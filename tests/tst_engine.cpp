@@ -7,6 +7,7 @@
 #include "app/Guard.h"
 #include "picture/JpegPicture.h"
 #include "picture/PictureBox.h"
+#include "picture/PicturePlaces.h"
 #include "support/TestSupport.h"
 #include "windows/CaptionLabel.h"
 #include "windows/Matem1.h"
@@ -209,7 +210,7 @@ void EngineTest::questionShowsItsOwnEightFiles()
         QCOMPARE(tile->picture()->width(), 300 + answer);
         QVERIFY(tile->isVisible());
     }
-    QCOMPARE(F1->I1z8->picture()->width(), 350);
+    QCOMPARE(F1->I1z8->picture()->width(), PicturePlaces::FixedTile.design.width());
     QVERIFY(F1->I1->isVisible());
     QVERIFY(F1->IOk->isVisible());
     QVERIFY(m_errors->messages().isEmpty());
@@ -554,7 +555,7 @@ void EngineTest::fixedTileRetriesQuestionUntilFileReturns()
     QCOMPARE(F1->testState().AnsweredCount, 2);
     QCOMPARE(F1->testState().Position, 2);
 
-    m_program->folder().writePicture("I2z4.jpg", QSize(350, 70));
+    m_program->folder().writePicture("I2z4.jpg", PicturePlaces::AnswerTile.design);
     clickOnWindow(QPoint(416 + 200, 408 + 40));
 
     QVERIFY(m_errors->messages().isEmpty());

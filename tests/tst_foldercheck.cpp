@@ -4,10 +4,17 @@
 #include "FolderCheck.h"
 #include "JpegMarkers.h"
 #include "PictureFolder.h"
+#include "PicturePlace.h"
 #include "QuestionPictures.h"
 #include "QuestionSet.h"
+#include "app/Application.h"
+#include "picture/PictureBox.h"
 #include "picture/PictureKinds.h"
+#include "picture/PicturePlaces.h"
 #include "support/TestSupport.h"
+#include "windows/Matem1.h"
+#include "windows/Matem3.h"
+#include "windows/StatusBar.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,14 +48,22 @@ enum class Damage {
     ArtworkMissing,
 };
 
-const QSize BannerSize(785, 247);
-const QSize AboutSize(593, 198);
+using namespace PicturePlaces;
+
+const QString BannerFile = QString::fromLatin1(LowerTitleBanner.file);
+const QString AboutFile = QString::fromLatin1(AboutPicture.file);
+constexpr QSize QuestionSize = QuestionPicture.design;
 
 void writeCompleteFolder(const ScratchFolder &folder)
 {
     folder.writeQuestionSet();
-    folder.writePicture(QStringLiteral("ZasPol_Soavtor.jpg"), BannerSize);
-    folder.writePicture(QStringLiteral("Pro_Zarnivo_Soavtor.jpg"), AboutSize);
+    folder.writePicture(BannerFile, LowerTitleBanner.design);
+    folder.writePicture(AboutFile, AboutPicture.design);
+}
+
+QString sizeText(QSize size)
+{
+    return QStringLiteral("%1 × %2").arg(size.width()).arg(size.height());
 }
 
 QByteArray pictureBytes(QSize size, const JpegOptions &options = {})
@@ -62,7 +77,7 @@ QByteArray withRepeatedScans(int copies)
 {
     JpegOptions options;
     options.progressive = true;
-    const QByteArray bytes = pictureBytes(QSize(513, 121), options);
+    const QByteArray bytes = pictureBytes(QuestionSize, options);
     const qsizetype lastScan = bytes.lastIndexOf("\xFF\xDA");
     const QByteArray scan = bytes.mid(lastScan, bytes.size() - 2 - lastScan);
     return bytes.left(bytes.size() - 2) + scan.repeated(copies) + "\xFF\xD9";
@@ -129,7 +144,7 @@ void damage(const ScratchFolder &folder, Damage damage, const QString &file)
     case Damage::Empty:
         return folder.writeBytes(file, {});
     case Damage::Truncated: {
-        const QByteArray whole = pictureBytes(QSize(513, 121));
+        const QByteArray whole = pictureBytes(QuestionSize);
         return folder.writeBytes(file, whole.left(whole.size() * 2 / 3));
     }
     case Damage::Oversized:
@@ -138,13 +153,13 @@ void damage(const ScratchFolder &folder, Damage damage, const QString &file)
         return folder.writeBytes(file, pictureBytes(QSize(350, 140)));
     case Damage::Greyscale:
         options.colour = JpegOptions::Colour::Greyscale;
-        return folder.writeBytes(file, pictureBytes(QSize(513, 121), options));
+        return folder.writeBytes(file, pictureBytes(QuestionSize, options));
     case Damage::Progressive:
         options.progressive = true;
-        return folder.writeBytes(file, pictureBytes(QSize(513, 121), options));
+        return folder.writeBytes(file, pictureBytes(QuestionSize, options));
     case Damage::Cmyk:
         options.colour = JpegOptions::Colour::Cmyk;
-        return folder.writeBytes(file, pictureBytes(QSize(513, 121), options));
+        return folder.writeBytes(file, pictureBytes(QuestionSize, options));
     case Damage::TooManyScans:
         return folder.writeBytes(file, withRepeatedScans(150));
     }
@@ -161,6 +176,7 @@ QStringList findingLines(const FolderCheck &check)
 } // namespace
 
 Q_DECLARE_METATYPE(Damage)
+Q_DECLARE_METATYPE(PicturePlaces::Place)
 
 class FolderCheckTest : public QObject
 {
@@ -178,6 +194,9 @@ private slots:
     void readsByNameAFolderItCannotList();
     void commandLine_data();
     void commandLine();
+    void judgesSizesByThePlaces_data();
+    void judgesSizesByThePlaces();
+    void placesAreTheWindowsControls();
     void markers_data();
     void markers();
 };
@@ -241,16 +260,20 @@ void FolderCheckTest::findsEachProblem_data()
         << Damage::Truncated << "I1.jpg"
         << "cut off before its end (truncated): the missing part is drawn in grey" << true;
     QTest::newRow("oversized") << Damage::Oversized << "I1.jpg"
-                               << "600 × 200, larger than its place (513 × 121): cut off at the "
-                                  "right and at the bottom"
+                               << "600 × 200, larger than its place (" +
+                                      sizeText(QuestionPicture.visible) +
+                                      "): cut off at the right and at the bottom"
                                << true;
     QTest::newRow("answer too narrow, taller than its tile")
         << Damage::Undersized << "I3z1.jpg"
-        << "350 × 140, larger than its place (353 × 73): cut off at the bottom" << true;
+        << "350 × 140, larger than its place (" + sizeText(AnswerTile.visible) +
+               "): cut off at the bottom"
+        << true;
     QTest::newRow("question too narrow")
         << Damage::Undersized << "I3.jpg"
-        << "350 × 140, larger than its place (513 × 121): cut off at the bottom\n"
-           "350 × 140, smaller than 513 × 121: the window's background shows at the right"
+        << "350 × 140, larger than its place (" + sizeText(QuestionPicture.visible) +
+               "): cut off at the bottom\n350 × 140, smaller than " +
+               sizeText(QuestionPicture.design) + ": the window's background shows at the right"
         << true;
     QTest::newRow("greyscale") << Damage::Greyscale << "I4.jpg"
                                << "greyscale: shown in shades of grey" << true;
@@ -267,7 +290,8 @@ void FolderCheckTest::findsEachProblem_data()
         << true;
     QTest::newRow("about artwork oversized")
         << Damage::Oversized << "Pro_Zarnivo_Soavtor.jpg"
-        << "600 × 200, larger than its place (593 × 198): cut off at the right and at the bottom"
+        << "600 × 200, larger than its place (" + sizeText(AboutPicture.visible) +
+               "): cut off at the right and at the bottom"
         << true;
 }
 
@@ -441,6 +465,72 @@ void FolderCheckTest::commandLine()
     QCOMPARE(run.out, out);
     QVERIFY2(err.isEmpty() ? !run.err.contains("zarnivo-check") : run.err.contains(err),
              qPrintable(run.err));
+void FolderCheckTest::judgesSizesByThePlaces_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<Place>("place");
+
+    QTest::newRow("question") << questionFile(4) << QuestionPicture;
+    QTest::newRow("answer") << answerFile(4, 2) << AnswerTile;
+    QTest::newRow("lower title banner") << BannerFile << LowerTitleBanner;
+    QTest::newRow("about picture") << AboutFile << AboutPicture;
+}
+
+// What a picture of each size is told follows the place it goes into, at the edges.
+void FolderCheckTest::judgesSizesByThePlaces()
+{
+    QFETCH(QString, file);
+    QFETCH(Place, place);
+    const ScratchFolder folder;
+    writeCompleteFolder(folder);
+    const auto findingsFor = [&](QSize size) {
+        folder.writePicture(file, size);
+        return findingLines(FolderCheck(folder.path()));
+    };
+
+    QCOMPARE(findingsFor(place.design), QStringList());
+    QCOMPARE(findingsFor(place.visible.expandedTo(place.design)), QStringList());
+    const QSize wider = place.visible.expandedTo(place.design) + QSize(1, 0);
+    QCOMPARE(findingsFor(wider),
+             QStringList{file + ": " + sizeText(wider) + ", larger than its place (" +
+                         sizeText(place.visible) + "): cut off at the right"});
+    const QSize lower = place.design - QSize(0, 1);
+    QCOMPARE(findingsFor(lower),
+             QStringList{file + ": " + sizeText(lower) + ", smaller than " +
+                         sizeText(place.design) + ": the window's background shows at the bottom"});
+}
+
+// The checker judges each file by the control the program loads it into, and by what of that
+// control its window shows.
+void FolderCheckTest::placesAreTheWindowsControls()
+{
+    const ProgramWindows windows;
+    const auto controlFor = [](const QString &file) -> const PictureBox * {
+        if (file == BannerFile)
+            return F1->ZasPol;
+        if (file == AboutFile)
+            return Pro->I2;
+        for (int n = 1; n <= QuestionCount; ++n) {
+            if (file == questionFile(n))
+                return F1->I1;
+            for (int k = 1; k <= AnswerFileCount; ++k) {
+                if (file == answerFile(n, k))
+                    return F1->answerTiles().at(k - 1);
+            }
+        }
+        return nullptr;
+    };
+    const QList<PicturePlace> places = picturePlaces();
+    QCOMPARE(places.size(), QuestionCount * (AnswerFileCount + 1) + 2);
+    for (const PicturePlace &place : places) {
+        const PictureBox *control = controlFor(place.file);
+        QVERIFY2(control, qPrintable(place.file));
+        QCOMPARE(place.control, control->size());
+        QRect shown = control->parentWidget()->rect();
+        if (control->parentWidget() == F1->clientArea())
+            shown.setBottom(F1->SB1->y() - 1);
+        QCOMPARE(place.visible, control->geometry().intersected(shown).size());
+    }
 }
 
 void FolderCheckTest::markers_data()

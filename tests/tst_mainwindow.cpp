@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The main window as the program starts, and the start of a test.
+#include "Version.h"
 #include "app/Application.h"
 #include "app/Guard.h"
 #include "picture/PictureBox.h"
+#include "picture/PicturePlaces.h"
 #include "support/TestSupport.h"
 #include "windows/CaptionLabel.h"
 #include "windows/Matem1.h"
@@ -110,21 +112,21 @@ void MainWindowTest::controlsStandWhereDesigned_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("bounds");
 
-    QTest::newRow("lower banner") << "ZasPol" << QRect(1, 260, 785, 264);
-    QTest::newRow("upper banner") << "Zas" << QRect(0, 1, 785, 264);
+    using namespace PicturePlaces;
+    QTest::newRow("lower banner") << "ZasPol" << LowerTitleBanner.control;
+    QTest::newRow("upper banner") << "Zas" << UpperTitleBanner.control;
     QTest::newRow("time gauge") << "G1" << QRect(664, 40, 105, 97);
     QTest::newRow("score gauge") << "G2" << QRect(16, 40, 105, 97);
-    QTest::newRow("correct tile") << "I1z1" << QRect(16, 168, 353, 73);
-    QTest::newRow("tile 2") << "I1z2" << QRect(16, 248, 353, 73);
-    QTest::newRow("tile 3") << "I1z3" << QRect(16, 328, 353, 73);
-    QTest::newRow("tile 4") << "I1z4" << QRect(16, 408, 353, 73);
-    QTest::newRow("tile 5") << "I1z5" << QRect(416, 168, 353, 73);
-    QTest::newRow("tile 6") << "I1z6" << QRect(416, 248, 353, 73);
-    QTest::newRow("tile 7") << "I1z7" << QRect(416, 328, 353, 73);
-    QTest::newRow("fixed tile") << "I1z8" << QRect(416, 408, 353, 73);
-    QTest::newRow("question") << "I1" << QRect(136, 40, 513, 121);
-    QTest::newRow("marker") << "IOk" << QRect(16, 168, 25, 25);
-    QTest::newRow("status bar") << "SB1" << QRect(0, 507, 786, 19);
+    for (int slot = 0; slot < AnswerTileCount; ++slot) {
+        const QString name = QStringLiteral("I1z%1").arg(slot + 1);
+        QTest::addRow("tile %d", slot + 1)
+            << name << QRect(AnswerSlots.at(slot), AnswerTile.control.size());
+    }
+    QTest::newRow("question") << "I1" << QuestionPicture.control;
+    QTest::newRow("marker") << "IOk" << Marker.control;
+    QTest::newRow("status bar") << "SB1"
+                                << QRect(0, MainClient.height() - StatusBarHeight,
+                                         MainClient.width(), StatusBarHeight);
     QTest::newRow("results box") << "M1" << QRect(152, 344, 481, 153);
     // Labels size themselves to their captions; only their places are fixed.
     QTest::newRow("score caption") << "L1" << QRect(34, 334, 0, 0);
@@ -165,7 +167,7 @@ void MainWindowTest::controlsStackInCreationOrder()
 void MainWindowTest::windowHasFixedClientAreaAtScreenCorner()
 {
     QCOMPARE(F1->windowTitle(), QStringLiteral("Zarnivo"));
-    QCOMPARE(F1->clientArea()->size(), QSize(786, 526));
+    QCOMPARE(F1->clientArea()->size(), PicturePlaces::MainClient);
     QCOMPARE(F1->clientArea()->mapTo(F1, QPoint(0, 0)).y(), F1->menuBar()->height());
     QCOMPARE(F1->minimumSize(), F1->maximumSize());
     QCOMPARE(F1->frameGeometry().topLeft(), QPoint(0, 0));
@@ -180,7 +182,7 @@ void MainWindowTest::statusBarShowsCaptionsAndCreditLine()
     QCOMPARE(F1->SB1->panelText(2), QStringLiteral("  Правильно"));
     QCOMPARE(F1->SB1->panelText(3), QString());
     QVERIFY(F1->SB1->panelText(4).startsWith(QStringLiteral("  2012  ")));
-    QVERIFY(F1->SB1->panelText(4).endsWith(QStringLiteral("  Zarnivo 1.8.20.30")));
+    QVERIFY(F1->SB1->panelText(4).endsWith(QStringLiteral("  Zarnivo " ZARNIVO_VERSION)));
     QCOMPARE(F1->SB1->panelRect(4).left(), 360);
     QVERIFY(F1->SB1->panelRect(4).right() >= 783);
 }
@@ -434,7 +436,8 @@ void MainWindowTest::programEnds_data()
 void MainWindowTest::programEnds()
 {
     QFETCH(QString, how);
-    m_program->folder().writePicture("Pro_Zarnivo_Soavtor.jpg", QSize(593, 198));
+    m_program->folder().writePicture(PicturePlaces::AboutPicture.file,
+                                     PicturePlaces::AboutPicture.visible);
     if (how == "close with help")
         F1->N6Click();
     if (how == "close with about")

@@ -6,8 +6,9 @@
 #include "QuestionPictures.h"
 #include "QuestionSet.h"
 #include "SourceFile.h"
+#include "Version.h"
 #include "picture/JpegPicture.h"
-#include "picture/QuestionFiles.h"
+#include "picture/PicturePlaces.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -545,7 +546,7 @@ void QuestionSetTest::drawsEveryPictureOrNone()
         const int k = int(i % 8);
         const PictureFile &file = drawn.files[i];
         QCOMPARE(file.name,
-                 k == 0 ? QuestionFiles::questionFile(n) : QuestionFiles::answerFile(n, k));
+                 k == 0 ? PicturePlaces::questionFile(n) : PicturePlaces::answerFile(n, k));
         QCOMPARE(sizeOf(file.jpeg), k == 0 ? QSize(513, 121) : QSize(350, 70));
     }
 }

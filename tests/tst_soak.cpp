@@ -9,7 +9,7 @@
 #include "app/Guard.h"
 #include "picture/PictureBox.h"
 #include "picture/PictureKinds.h"
-#include "picture/QuestionFiles.h"
+#include "picture/PicturePlaces.h"
 #include "support/TestSupport.h"
 #include "windows/CaptionLabel.h"
 #include "windows/Matem1.h"
@@ -304,7 +304,7 @@ void SoakTest::clickOnWindow(QWidget *control)
 // at the model's position, unless one of its files is damaged.
 void SoakTest::expectNextQuestion()
 {
-    if (m_position > TF1::QuestionsPerTest) {
+    if (m_position > PicturePlaces::QuestionsPerTest) {
         m_phase = Phase::Results;
         ++m_finished;
         return;
@@ -328,15 +328,14 @@ void SoakTest::expectNextQuestion()
 void SoakTest::maybeDamageLaterQuestion()
 {
     const int next = F1->testState().Position;
-    if (m_damage || next > TF1::QuestionsPerTest || !chance(4))
+    if (m_damage || next > PicturePlaces::QuestionsPerTest || !chance(4))
         return;
-    const int question =
-        F1->testState()
-            .Order[std::uniform_int_distribution<int>(next, TF1::QuestionsPerTest)(m_choices)];
+    const int question = F1->testState().Order[std::uniform_int_distribution<int>(
+        next, PicturePlaces::QuestionsPerTest)(m_choices)];
     const int file =
-        std::uniform_int_distribution<int>(0, QuestionFiles::AnswerFileCount)(m_choices);
-    const QString name = file == 0 ? QuestionFiles::questionFile(question)
-                                   : QuestionFiles::answerFile(question, file);
+        std::uniform_int_distribution<int>(0, PicturePlaces::AnswerFileCount)(m_choices);
+    const QString name = file == 0 ? PicturePlaces::questionFile(question)
+                                   : PicturePlaces::answerFile(question, file);
     const Damage::Kind kind = chance(70) ? Damage::Missing : Damage::Empty;
     if (kind == Damage::Missing)
         m_folder->remove(name);
@@ -350,8 +349,10 @@ void SoakTest::repair()
     if (!m_damage)
         return;
     const bool questionPicture =
-        m_damage->fileName == QuestionFiles::questionFile(m_damage->question);
-    m_folder->writePicture(m_damage->fileName, questionPicture ? QSize(513, 121) : QSize(350, 70));
+        m_damage->fileName == PicturePlaces::questionFile(m_damage->question);
+    m_folder->writePicture(m_damage->fileName, questionPicture
+                                                   ? PicturePlaces::QuestionPicture.design
+                                                   : PicturePlaces::AnswerTile.design);
     m_damage.reset();
 }
 

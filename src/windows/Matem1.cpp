@@ -9,7 +9,7 @@
 #include "picture/JpegPicture.h"
 #include "picture/LoadPicture.h"
 #include "picture/PictureBox.h"
-#include "picture/QuestionFiles.h"
+#include "picture/PicturePlaces.h"
 #include "windows/CaptionLabel.h"
 #include "windows/DesignColours.h"
 #include "windows/Fonts.h"
@@ -38,18 +38,8 @@ QString text(const char *utf8)
 
 using namespace DesignColours;
 
-// The home slots of the answer tiles I1z1 .. I1z8: two columns of four.
-constexpr std::array<QPoint, 8> AnswerSlots = {{
-    {16, 168},
-    {16, 248},
-    {16, 328},
-    {16, 408},
-    {416, 168},
-    {416, 248},
-    {416, 328},
-    {416, 408},
-}};
-constexpr QSize TileSize(353, 73);
+using namespace PicturePlaces;
+
 constexpr QSize GaugeSize(105, 97);
 constexpr QSize ResultsGaugeSize(417, 297);
 
@@ -57,7 +47,7 @@ constexpr int TimeRedFrom = 75;
 constexpr int RedScoreUpTo = 44;
 constexpr int BlueScoreUpTo = 94;
 // The correct tile may take any slot but the fixed tile's.
-constexpr int MovableSlots = 7;
+constexpr int MovableSlots = AnswerFileCount;
 constexpr int TimeLimit = 100;
 constexpr int PointsPerAnswer = 5;
 constexpr int TimerInterval = 300;
@@ -134,7 +124,7 @@ TF1::TF1(QWidget *parent)
     setWindowIcon(BuiltinPictures::programIcon());
 
     m_client = new QWidget(this);
-    m_client->setFixedSize(ClientWidth, ClientHeight);
+    m_client->setFixedSize(MainClient);
     QPalette background = m_client->palette();
     background.setColor(QPalette::Window, SystemColours::inactiveCaption());
     m_client->setPalette(background);
@@ -148,7 +138,7 @@ TF1::TF1(QWidget *parent)
     T1->setInterval(TimerInterval);
     connect(T1, &QTimer::timeout, this, guardedSlot(this, &TF1::T1Timer));
 
-    setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
+    setFixedSize(MainClient + QSize(0, menuBar()->sizeHint().height()));
     move(0, 0);
 }
 
@@ -159,8 +149,8 @@ void TF1::createControls()
 {
     using BuiltinPictures::Jpeg;
     ZasPol =
-        newPicture(m_client, QRect(1, 260, 785, 264), BuiltinPictures::picture(Jpeg::TitleBanner));
-    Zas = newPicture(m_client, QRect(0, 1, 785, 264));
+        newPicture(m_client, LowerTitleBanner.control, BuiltinPictures::picture(Jpeg::TitleBanner));
+    Zas = newPicture(m_client, UpperTitleBanner.control);
     Zas->sharePictureOf(*ZasPol);
     connect(ZasPol, &PictureBox::clicked, this, guardedSlot(this, &TF1::ZasPolClick));
     connect(Zas, &PictureBox::clicked, this, guardedSlot(this, &TF1::ZasClick));
@@ -169,8 +159,8 @@ void TF1::createControls()
     G2 = newGauge(m_client, QPoint(16, 40), SystemColours::inactiveCaption());
 
     for (int slot = 0; slot < int(m_tiles.size()); ++slot) {
-        const bool fixedTile = slot == 7;
-        auto *tile = newPicture(m_client, QRect(AnswerSlots.at(slot), TileSize),
+        const bool fixedTile = slot == AnswerTileCount - 1;
+        auto *tile = newPicture(m_client, QRect(AnswerSlots.at(slot), AnswerTile.control.size()),
                                 fixedTile ? BuiltinPictures::picture(Jpeg::FixedTile)
                                           : BuiltinPictures::sampleAnswer(slot + 1));
         tile->setCursor(Qt::PointingHandCursor);
@@ -199,11 +189,10 @@ void TF1::createControls()
     L6 = newLabel(m_client, {592, 168}, "", Fonts::arial(96, true, false), Red);
     L7 = newLabel(m_client, {560, 272}, "", Fonts::arial(48, false, false), Red);
 
-    I1 = newPicture(m_client, QRect(136, 40, 513, 121),
+    I1 = newPicture(m_client, QuestionPicture.control,
                     BuiltinPictures::picture(Jpeg::SampleQuestion));
     I1->hide();
-    IOk = newPicture(m_client, QRect(AnswerSlots[0], QSize(25, 25)),
-                     BuiltinPictures::picture(Jpeg::Marker));
+    IOk = newPicture(m_client, Marker.control, BuiltinPictures::picture(Jpeg::Marker));
     IOk->hide();
 
     createStatusBar();
@@ -213,7 +202,7 @@ void TF1::createControls()
 void TF1::createStatusBar()
 {
     SB1 = new StatusBar(m_client);
-    SB1->setGeometry(0, ClientHeight - 19, ClientWidth, 19);
+    SB1->setGeometry(0, MainClient.height() - StatusBarHeight, MainClient.width(), StatusBarHeight);
     constexpr std::array<int, StatusBar::PanelCount> widths = {100, 80, 100, 80, 50};
     for (int panel = 0; panel < StatusBar::PanelCount; ++panel)
         SB1->setPanelWidth(panel, widths.at(panel));
@@ -265,7 +254,8 @@ void TF1::createMenu()
 
 void TF1::ShowProgress()
 {
-    m_state.AnsweredText = QStringLiteral("  %1 із 20").arg(m_state.AnsweredCount);
+    m_state.AnsweredText =
+        QStringLiteral("  %1 із %2").arg(m_state.AnsweredCount).arg(QuestionsPerTest);
     m_state.CorrectText =
         QStringLiteral("  %1 із %2").arg(m_state.CorrectCount).arg(m_state.AnsweredCount);
     SB1->setPanelText(DonePanel, m_state.AnsweredText);
@@ -305,8 +295,8 @@ void TF1::PohzClick()
 // stays in ascending order.
 void TF1::drawQuestions()
 {
-    m_state.PoolSize = QuestionFiles::QuestionCount;
-    for (int k = 1; k <= QuestionFiles::QuestionCount; ++k)
+    m_state.PoolSize = QuestionCount;
+    for (int k = 1; k <= QuestionCount; ++k)
         m_state.Pool[k] = k;
     for (int i = 1; i <= QuestionsPerTest; ++i) {
         int j = m_random->below(m_state.PoolSize) + 1;
@@ -326,11 +316,11 @@ void TF1::DispClick()
     m_state.CurrentQuestion = m_state.Order[m_state.Position];
     VibClick();
     const int question = m_state.CurrentQuestion;
-    LoadPicture(*I1, QuestionFiles::questionFile(question));
-    for (int answer = 1; answer <= QuestionFiles::AnswerFileCount; ++answer)
-        LoadPicture(*m_tiles.at(answer - 1), QuestionFiles::answerFile(question, answer));
+    LoadPicture(*I1, questionFile(question));
+    for (int answer = 1; answer <= AnswerFileCount; ++answer)
+        LoadPicture(*m_tiles.at(answer - 1), answerFile(question, answer));
     ++m_state.Position;
-    for (int answer = 1; answer <= QuestionFiles::AnswerFileCount; ++answer)
+    for (int answer = 1; answer <= AnswerFileCount; ++answer)
         m_tiles.at(answer - 1)->show();
     showInOrder({I1, IOk});
     T1->start();
@@ -356,7 +346,7 @@ void TF1::VibClick()
 void TF1::DizClick()
 {
     G1->setProgress(0);
-    for (int answer = 1; answer <= QuestionFiles::AnswerFileCount; ++answer)
+    for (int answer = 1; answer <= AnswerFileCount; ++answer)
         m_tiles.at(answer - 1)->hide();
     hideInOrder({I1, IOk});
     DispClick();
@@ -428,8 +418,9 @@ void TF1::RezClick()
     ++m_state.AttemptNumber;
     M1->appendPlainText(QString());
     M1->appendPlainText(QStringLiteral(" Спроба № %1").arg(m_state.AttemptNumber));
-    M1->appendPlainText(
-        QStringLiteral(" Ви правильно виконали %1 із 20 завдань,").arg(m_state.CorrectCount));
+    M1->appendPlainText(QStringLiteral(" Ви правильно виконали %1 із %2 завдань,")
+                            .arg(m_state.CorrectCount)
+                            .arg(QuestionsPerTest));
     M1->appendPlainText(
         QStringLiteral(" що становить %1% ").arg(PointsPerAnswer * m_state.CorrectCount));
     // The pupil sees their own entry; the rules and the earlier entries stay above it.
@@ -444,7 +435,7 @@ void TF1::N3Click()
 void TF1::N5Click()
 {
     Pro->hide();
-    LoadPicture(*Pro->I2, QStringLiteral("Pro_Zarnivo_Soavtor.jpg"));
+    LoadPicture(*Pro->I2, QString::fromLatin1(AboutPicture.file));
     Pro->show();
     Pro->raise();
     Pro->activateWindow();
@@ -471,7 +462,7 @@ void TF1::ZasPolClick()
 
 void TF1::loadLowerBanner()
 {
-    LoadPicture(*ZasPol, QStringLiteral("ZasPol_Soavtor.jpg"));
+    LoadPicture(*ZasPol, QString::fromLatin1(LowerTitleBanner.file));
 }
 
 void TF1::closeEvent(QCloseEvent *event)

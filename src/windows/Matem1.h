@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "picture/PicturePlaces.h"
 #include "windows/RandomSource.h"
 #include "windows/TestState.h"
 
@@ -27,10 +28,6 @@ class TF1 : public QMainWindow
     Q_OBJECT
 
 public:
-    static constexpr int ClientWidth = 786;
-    static constexpr int ClientHeight = 526;
-    static constexpr int QuestionsPerTest = 20;
-
     explicit TF1(QWidget *parent = nullptr);
     ~TF1() override;
 
@@ -59,7 +56,10 @@ public:
     // The client area, below the menu bar, that holds every control.
     QWidget *clientArea() const { return m_client; }
     // I1z1 .. I1z8 in order.
-    const std::array<PictureBox *, 8> &answerTiles() const { return m_tiles; }
+    const std::array<PictureBox *, PicturePlaces::AnswerTileCount> &answerTiles() const
+    {
+        return m_tiles;
+    }
 
     PictureBox *ZasPol = nullptr;
     PictureBox *Zas = nullptr;
@@ -104,7 +104,7 @@ private:
     void loadLowerBanner();
 
     QWidget *m_client = nullptr;
-    std::array<PictureBox *, 8> m_tiles{};
+    std::array<PictureBox *, PicturePlaces::AnswerTileCount> m_tiles{};
     TestState m_state;
     ClockSeededRandom m_clockRandom;
     RandomSource *m_random = &m_clockRandom;

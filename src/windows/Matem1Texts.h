@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "Version.h"
+
 #include <array>
 
 // The main window's fixed texts, in UTF-8.
@@ -20,7 +22,7 @@ inline constexpr const char *Result = "результат";
 
 inline constexpr const char *DoneCaption = "  Виконано";
 inline constexpr const char *CorrectCaption = "  Правильно";
-inline constexpr const char *CreditLine = "  2012  Житомир  Zarnivo 1.8.20.30";
+inline constexpr const char *CreditLine = "  2012  Житомир  Zarnivo " ZARNIVO_VERSION;
 
 inline constexpr const char *ProgramMenu = "Програма";
 inline constexpr const char *TestingItem = "Тестування";

@@ -6,13 +6,15 @@
 #include "assets/BuiltinPictures.h"
 #include "picture/JpegPicture.h"
 #include "picture/PictureBox.h"
+#include "picture/PicturePlaces.h"
 
 TPro::TPro(QWidget *parent)
-    : DialogWindow(QStringLiteral("Про програму"), {109, 75}, {594, 395}, QPalette::Button, parent)
+    : DialogWindow(QStringLiteral("Про програму"), {109, 75}, PicturePlaces::AboutClient,
+                   QPalette::Button, parent)
 {
     // Created in this order so that I2 lies over I1 where they overlap.
-    I1 = createPicture(QStringLiteral("I1"), {1, 1, 593, 201});
-    I2 = createPicture(QStringLiteral("I2"), {1, 197, 593, 201});
+    I1 = createPicture(QStringLiteral("I1"), PicturePlaces::AboutTitle.control);
+    I2 = createPicture(QStringLiteral("I2"), PicturePlaces::AboutPicture.control);
 }
 
 PictureBox *TPro::createPicture(const QString &name, QRect bounds)

@@ -5,7 +5,7 @@
 
 #include "app/ErrorBox.h"
 #include "picture/PictureKinds.h"
-#include "picture/QuestionFiles.h"
+#include "picture/PicturePlaces.h"
 #include "windows/Matem1.h"
 
 #include <QApplication>
@@ -60,14 +60,15 @@ void ScratchFolder::writePicture(const QString &name, QSize size, const QColor &
 
 void ScratchFolder::writeQuestion(int question) const
 {
-    writePicture(QuestionFiles::questionFile(question), QSize(513, 121), Qt::white);
-    for (int answer = 1; answer <= QuestionFiles::AnswerFileCount; ++answer)
-        writePicture(QuestionFiles::answerFile(question, answer), QSize(350, 70), Qt::white);
+    using namespace PicturePlaces;
+    writePicture(questionFile(question), QuestionPicture.design, Qt::white);
+    for (int answer = 1; answer <= AnswerFileCount; ++answer)
+        writePicture(answerFile(question, answer), AnswerTile.design, Qt::white);
 }
 
 void ScratchFolder::writeQuestionSet() const
 {
-    for (int question = 1; question <= QuestionFiles::QuestionCount; ++question)
+    for (int question = 1; question <= PicturePlaces::QuestionCount; ++question)
         writeQuestion(question);
 }
 

@@ -5,6 +5,7 @@
 
 #include "DecorativeFrame.h"
 #include "FormulaText.h"
+#include "Version.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -15,10 +16,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-
-#ifndef ZARNIVO_VERSION_SHORT
-#error "the build passes the version shown on the title pictures"
-#endif
 
 namespace Artwork {
 namespace {
@@ -230,7 +227,8 @@ QImage fixedTile()
 
 QImage marker()
 {
-    QImage corner = framedField(AnswerSize, FrameStyle::Answer).copy(0, 0, 20, 20);
+    QImage corner = framedField(AnswerSize, FrameStyle::Answer)
+                        .copy(QRect(QPoint(0, 0), PicturePlaces::Marker.design));
     // A third of the way to grey: the same corner, quieter than the tile it sits on.
     for (int y = 0; y < corner.height(); ++y) {
         auto *row = reinterpret_cast<QRgb *>(corner.scanLine(y));

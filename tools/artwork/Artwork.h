@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "picture/PicturePlaces.h"
+
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -13,19 +15,19 @@ enum class FrameStyle;
 namespace Artwork {
 
 // Every answer picture, the fixed tile and the frame the marker is cut from.
-constexpr QSize AnswerSize(350, 70);
+constexpr QSize AnswerSize = PicturePlaces::AnswerTile.design;
 
 // The program's name over a cross-stitch border, with its years and version in the corner.
 QImage titlePicture(QSize size, int nameHeight, int noteHeight);
 
 // The sample test's lower title banner: its topic, the class it is for and the two keys a
-// pupil needs, inside the cross-stitch border. Only its top 785 x 247 shows above the status bar.
-constexpr QSize SampleBannerSize(785, 247);
+// pupil needs, inside the cross-stitch border, as large as what shows above the status bar.
+constexpr QSize SampleBannerSize = PicturePlaces::LowerTitleBanner.design;
 QImage sampleBanner();
 
 // The sample test's picture for the lower half of the about window: what the test is and where
-// its questions come from.
-constexpr QSize SampleAboutSize(593, 198);
+// its questions come from, filling what shows of its place.
+constexpr QSize SampleAboutSize = PicturePlaces::AboutPicture.visible;
 QImage sampleAbout();
 
 // A formula in the middle of a framed white field.

@@ -50,12 +50,13 @@ void writeAssets(const QDir &assets)
 {
     using Header = JpegOptions::Header;
     writeJpegOrThrow(assets, QStringLiteral("title-banner.jpg"),
-                     Artwork::titlePicture(QSize(785, 259), 128, 17), Header::Jfif);
+                     Artwork::titlePicture(PicturePlaces::UpperTitleBanner.design, 128, 17),
+                     Header::Jfif);
     writeJpegOrThrow(assets, QStringLiteral("about.jpg"),
-                     Artwork::titlePicture(QSize(589, 195), 92, 14), Header::Jfif);
+                     Artwork::titlePicture(PicturePlaces::AboutTitle.design, 92, 14), Header::Jfif);
     writeJpegOrThrow(assets, QStringLiteral("sample-question.jpg"),
-                     Artwork::formulaPicture(QSize(513, 121), FrameStyle::Question,
-                                             QStringLiteral("sin(π/2 ± α) ="),
+                     Artwork::formulaPicture(PicturePlaces::QuestionPicture.design,
+                                             FrameStyle::Question, QStringLiteral("sin(π/2 ± α) ="),
                                              QuestionFormulaPixels),
                      Header::Exif);
     for (int k = 0; k < SampleAnswers.size(); ++k)
@@ -73,10 +74,10 @@ void writeAssets(const QDir &assets)
 void writeSampleArtwork(const QDir &sample)
 {
     using Header = JpegOptions::Header;
-    writeJpegOrThrow(sample, QStringLiteral("ZasPol_Soavtor.jpg"), Artwork::sampleBanner(),
-                     Header::Jfif);
-    writeJpegOrThrow(sample, QStringLiteral("Pro_Zarnivo_Soavtor.jpg"), Artwork::sampleAbout(),
-                     Header::Jfif);
+    writeJpegOrThrow(sample, QString::fromLatin1(PicturePlaces::LowerTitleBanner.file),
+                     Artwork::sampleBanner(), Header::Jfif);
+    writeJpegOrThrow(sample, QString::fromLatin1(PicturePlaces::AboutPicture.file),
+                     Artwork::sampleAbout(), Header::Jfif);
 }
 
 void writeIcons(const QDir &icons)

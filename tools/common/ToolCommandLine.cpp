@@ -3,6 +3,8 @@
 
 #include "ToolCommandLine.h"
 
+#include "Version.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTextStream>

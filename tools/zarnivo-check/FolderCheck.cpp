@@ -6,7 +6,7 @@
 #include "FolderEntries.h"
 #include "PicturePlace.h"
 #include "app/PosixFile.h"
-#include "picture/QuestionFiles.h"
+#include "picture/PicturePlaces.h"
 
 #include <QFile>
 
@@ -86,7 +86,7 @@ QStringList FolderCheck::report() const
     if (m_findings.isEmpty())
         lines << QStringLiteral("Ready for a test: all %1 question files and both artwork files "
                                 "are in order.")
-                     .arg(QuestionFiles::QuestionCount * (QuestionFiles::AnswerFileCount + 1));
+                     .arg(PicturePlaces::QuestionCount * (PicturePlaces::AnswerFileCount + 1));
     else if (stopping == 0)
         lines << QStringLiteral("Ready for a test: no test stops on a picture; %1 above.")
                      .arg(counted(notes, QStringLiteral("note"), QStringLiteral("notes")));

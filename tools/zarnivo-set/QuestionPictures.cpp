@@ -6,7 +6,7 @@
 #include "DecorativeFrame.h"
 #include "FormulaText.h"
 #include "JpegWriter.h"
-#include "picture/QuestionFiles.h"
+#include "picture/PicturePlaces.h"
 
 #include <QImage>
 #include <QPainter>
@@ -24,8 +24,10 @@ struct PictureStyle
     int smallestPixels; // below this a pupil could no longer read it at the screen's distance
 };
 
-const PictureStyle QuestionStyle{{513, 121}, FrameStyle::Question, QuestionFormulaPixels, 24};
-const PictureStyle AnswerStyle{{350, 70}, FrameStyle::Answer, AnswerFormulaPixels, 18};
+const PictureStyle QuestionStyle{PicturePlaces::QuestionPicture.design, FrameStyle::Question,
+                                 QuestionFormulaPixels, 24};
+const PictureStyle AnswerStyle{PicturePlaces::AnswerTile.design, FrameStyle::Answer,
+                               AnswerFormulaPixels, 18};
 
 QRect interiorOf(const PictureStyle &style)
 {
@@ -93,7 +95,7 @@ private:
 
 DrawnSet drawQuestionSet(const QuestionSet &set)
 {
-    using namespace QuestionFiles;
+    using namespace PicturePlaces;
     SetDrawer drawer;
     for (qsizetype index = 0; index < set.questions().size(); ++index) {
         const int n = int(index + 1);

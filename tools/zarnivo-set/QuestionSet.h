@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "picture/PicturePlaces.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -42,8 +44,8 @@ struct Question
 class QuestionSet
 {
 public:
-    static constexpr int QuestionCount = 30;
-    static constexpr int AnswerCount = 7;
+    static constexpr int QuestionCount = PicturePlaces::QuestionCount;
+    static constexpr int AnswerCount = PicturePlaces::AnswerFileCount;
     static constexpr qsizetype MaxSourceBytes = 1024 * 1024;
     static constexpr qsizetype MaxLineBytes = 1000;
     static constexpr qsizetype MaxTextLength = 200; // far more than a picture can hold legibly
