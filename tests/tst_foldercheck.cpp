@@ -465,6 +465,8 @@ void FolderCheckTest::commandLine()
     QCOMPARE(run.out, out);
     QVERIFY2(err.isEmpty() ? !run.err.contains("zarnivo-check") : run.err.contains(err),
              qPrintable(run.err));
+}
+
 void FolderCheckTest::judgesSizesByThePlaces_data()
 {
     QTest::addColumn<QString>("file");
