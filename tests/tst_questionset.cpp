@@ -21,6 +21,7 @@
 #include <csignal>
 #include <map>
 #include <optional>
+#include <random>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -181,6 +182,7 @@ private slots:
     void faults_data();
     void faults();
     void acceptsWhatEditorsWrite();
+    void survivesAnyBytes();
     void textIsWhatThePictureShows_data();
     void textIsWhatThePictureShows();
     void looksAlikeMeansAlike_data();
@@ -303,6 +305,50 @@ void QuestionSetTest::acceptsWhatEditorsWrite()
     QCOMPARE(first.answers.first().line, 5);
     QCOMPARE(first.answers.last().text, "a7");
     QCOMPARE(first.answers.last().line, 11);
+}
+
+// Texts built from the pieces a set is made of, and from bytes that break it, with a fixed seed:
+// every one gives faults that name real lines and quote only the start of a text.
+void QuestionSetTest::survivesAnyBytes()
+{
+    const QByteArrayList pieces{"Q:",
+                                "A:",
+                                "#",
+                                "\n",
+                                "\r\n",
+                                " ",
+                                "pi",
+                                "alpha",
+                                "+-",
+                                "-",
+                                "/",
+                                "\xE2\x80\x8B",
+                                "\xCC\x81",
+                                "\xFF",
+                                "\xC3",
+                                QByteArray(1, '\0'),
+                                "\x07",
+                                "\xF0\x9F\x98\x80",
+                                QByteArray(1200, 'x'),
+                                "с",
+                                "ο"};
+    std::mt19937 random(16);
+    for (int round = 0; round < 300; ++round) {
+        QByteArray text = round % 3 == 0 ? source(30) : QByteArray();
+        const int count = std::uniform_int_distribution<int>(0, 400)(random);
+        for (int i = 0; i < count; ++i) {
+            const auto at = std::uniform_int_distribution<qsizetype>(0, text.size())(random);
+            text.insert(
+                at, pieces[std::uniform_int_distribution<qsizetype>(0, pieces.size() - 1)(random)]);
+        }
+        const QuestionSet set = QuestionSet::parse(text);
+        const int lines = int(text.count('\n')) + 1;
+        for (const SourceError &error : set.errors()) {
+            QVERIFY2(error.line >= 0 && error.line <= lines, qPrintable(error.message));
+            QVERIFY2(error.message.size() < 200, qPrintable(error.message));
+        }
+        QCOMPARE(set.isValid(), set.errors().isEmpty());
+    }
 }
 
 void QuestionSetTest::textIsWhatThePictureShows_data()
