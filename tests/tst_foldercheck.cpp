@@ -7,6 +7,7 @@
 #include "PicturePlace.h"
 #include "QuestionPictures.h"
 #include "QuestionSet.h"
+#include "Version.h"
 #include "app/Application.h"
 #include "picture/PictureBox.h"
 #include "picture/PictureKinds.h"
