@@ -37,6 +37,7 @@ enum class Damage {
     LinkToDevice,
     Pipe,
     SystemFile,
+    Unreadable,
     Text,
     Empty,
     Truncated,
@@ -139,6 +140,9 @@ void damage(const ScratchFolder &folder, Damage damage, const QString &file)
     case Damage::Pipe:
         folder.remove(file);
         QCOMPARE(::mkfifo(QFile::encodeName(folder.filePath(file)).constData(), 0600), 0);
+        return;
+    case Damage::Unreadable:
+        QVERIFY(QFile::setPermissions(folder.filePath(file), QFile::WriteOwner));
         return;
     case Damage::Text:
         return folder.writeBytes(file, "Q: sin(pi/2 + alpha)\n");
@@ -247,6 +251,10 @@ void FolderCheckTest::findsEachProblem_data()
            "0 though it has contents, as system files under /proc do: the program reads it as "
            "empty; a test shows \"JPEG error #42.\" at question 6"
         << false;
+    QTest::newRow("unreadable") << Damage::Unreadable << "I7z2.jpg"
+                                << "cannot be read (Permission denied); a test stops at question 7 "
+                                   "with \"Cannot open file I7z2.jpg.\""
+                                << false;
     QTest::newRow("text file") << Damage::Text << "I7z3.jpg"
                                << "not a JPEG picture; a test stops at question 7 with "
                                   "\"JPEG error #53.\""
@@ -306,6 +314,8 @@ void FolderCheckTest::findsEachProblem()
     const ScratchFolder folder;
     writeCompleteFolder(folder);
     ::damage(folder, damage, file);
+    if (damage == Damage::Unreadable && QFile(folder.filePath(file)).open(QIODevice::ReadOnly))
+        QSKIP("permissions do not stop this user (root) from reading a file");
 
     const FolderCheck check(folder.path());
     QStringList expected;

@@ -7,11 +7,17 @@
 #include "JpegMarkers.h"
 #include "PicturePlace.h"
 #include "app/PeriodRule.h"
+#include "app/PosixFile.h"
 #include "picture/JpegPicture.h"
 #include "picture/PictureFailure.h"
 #include "picture/PictureFile.h"
 
+#include <QFile>
+
+#include <cerrno>
 #include <optional>
+
+#include <fcntl.h>
 
 namespace {
 
@@ -32,6 +38,16 @@ QString missingCause(const QString &file, const FolderEntries &entries)
         .arg(*lookAlike, file);
 }
 
+// A regular file the program cannot open, most often for its permissions: the system says why.
+QString unreadableCause(const QString &file)
+{
+    const FileDescriptor opened(
+        ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (opened.isOpen())
+        return QStringLiteral("cannot be read");
+    return QStringLiteral("cannot be read (%1)").arg(systemReason(errno));
+}
+
 QString loadFailureCause(const QString &file, const PictureFailure &failure,
                          const FolderEntries &entries)
 {
@@ -47,8 +63,9 @@ QString loadFailureCause(const QString &file, const PictureFailure &failure,
     case Kind::Damaged:
     case Kind::EmptyFile:
         return QStringLiteral("a damaged or unsupported JPEG picture");
-    case Kind::UnknownExtension:
     case Kind::CannotOpen:
+        return unreadableCause(file);
+    case Kind::UnknownExtension:
     case Kind::OutOfMemory:
     case Kind::ReadError:
         break;
