@@ -54,22 +54,24 @@ Survey survey(int folder, const QString &folderPath, const QList<PictureFile> &f
 {
     Survey found;
     for (const PictureFile &file : files) {
-        struct stat status;
-        if (!isPlainName(file.name))
+        if (!isPlainName(file.name)) {
             found.refusals << QStringLiteral("\"%1\" is not a file name").arg(file.name);
-        else if (::fstatat(folder, encoded(file.name).constData(), &status, AT_SYMLINK_NOFOLLOW) !=
-                 0) {
+            continue;
+        }
+        struct stat status;
+        if (::fstatat(folder, encoded(file.name).constData(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
             if (errno != ENOENT)
                 found.refusals << because(
                     QStringLiteral("cannot look at %1 in %2").arg(file.name, folderPath), errno);
-        } else if (S_ISREG(status.st_mode)) {
+            continue;
+        }
+        if (S_ISREG(status.st_mode))
             found.present << file.name;
-        } else {
+        else
             found.refusals << QStringLiteral("%1 in %2 is %3, not a picture file: move it away "
                                              "first (only regular files are replaced, and no "
                                              "link is followed)")
                                   .arg(file.name, folderPath, fileTypeName(status.st_mode));
-        }
     }
     return found;
 }
