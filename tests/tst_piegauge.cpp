@@ -3,6 +3,7 @@
 
 #include "windows/Fonts.h"
 #include "windows/PieGauge.h"
+#include "windows/PieRaster.h"
 
 #include <QPainter>
 #include <QPalette>
@@ -87,8 +88,6 @@ class TestPieGauge : public QObject
 private slots:
     void percentOfRange_data();
     void percentOfRange();
-    void sweepEnd_data();
-    void sweepEnd();
     void outlineFillsTheBox();
     void wedgeGrowsClockwise_data();
     void wedgeGrowsClockwise();
@@ -136,29 +135,6 @@ void TestPieGauge::percentOfRange()
     QFETCH(int, maximum);
     QFETCH(int, percent);
     QCOMPARE(piePercent(value, minimum, maximum), percent);
-}
-
-void TestPieGauge::sweepEnd_data()
-{
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<int>("percent");
-    QTest::addColumn<QPoint>("end");
-
-    QTest::newRow("design 1") << Design << 1 << QPoint(55, 0);
-    QTest::newRow("design 25") << Design << 25 << QPoint(104, 48);
-    QTest::newRow("design 50") << Design << 50 << QPoint(52, 96);
-    QTest::newRow("design 75") << Design << 75 << QPoint(0, 48);
-    QTest::newRow("design 99") << Design << 99 << QPoint(49, 0);
-    QTest::newRow("results 25") << QSize(417, 297) << 25 << QPoint(416, 148);
-    QTest::newRow("results 50") << QSize(417, 297) << 50 << QPoint(208, 296);
-}
-
-void TestPieGauge::sweepEnd()
-{
-    QFETCH(QSize, size);
-    QFETCH(int, percent);
-    QFETCH(QPoint, end);
-    QCOMPARE(pieSweepEnd(size, percent), end);
 }
 
 void TestPieGauge::outlineFillsTheBox()
@@ -282,7 +258,7 @@ void TestPieGauge::coincidingRadiiBelowTheFullDisc()
     // On a tiny gauge 1% rounds onto twelve o'clock: only the radius shows, not a full disc.
     PieLook look = designLook(1, Qt::red);
     look.size = QSize(9, 9);
-    QCOMPARE(pieSweepEnd(look.size, 1), QPoint(4, 0));
+    QCOMPARE(PieRaster::sweepEnd(look.size, 1), QPoint(4, 0));
     look.font.setPixelSize(1);
     const QImage image = paintPie(look);
     QCOMPARE(at(image, 4, 2), QColor(Qt::red));

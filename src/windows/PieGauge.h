@@ -8,8 +8,6 @@
 #include <QImage>
 #include <QWidget>
 
-#include <memory>
-
 // The look of a pie gauge of `size` holding `value` in [minimum, maximum]: the window's
 // background, a disc in `back` outlined in `fore`, a wedge in `fore` from twelve o'clock
 // clockwise, and the percentage written by inverting the pixels it covers.
@@ -30,9 +28,6 @@ QImage paintPie(const PieLook &look);
 
 // The whole percentage that `value` stands for in [minimum, maximum], kept within 0..100.
 int piePercent(int value, int minimum, int maximum);
-// Where the wedge's moving radius points on a gauge of `size` at `percent`: the point
-// (mx (1 - cos a), my (1 - sin a)) with mx = W div 2, my = H div 2, a = pi (p / 50 + 1/2).
-QPoint pieSweepEnd(QSize size, int percent);
 
 // A circular gauge 0..100 whose wedge grows clockwise from twelve o'clock, with its
 // percentage written by inversion in the middle. Repaints only when what it shows changes.
@@ -42,7 +37,6 @@ class PieGauge : public QWidget
 
 public:
     explicit PieGauge(QWidget *parent = nullptr);
-    ~PieGauge() override;
 
     int progress() const { return m_value; }
     // Values outside 0..100 are stored as the nearer bound.
@@ -78,7 +72,4 @@ private:
     // The last composed picture and the look it was composed from.
     QImage m_picture;
     PieLook m_pictureLook;
-    // Composes the pictures, keeping what one leaves for the next, like the percentage's pixels.
-    class Painter;
-    std::unique_ptr<Painter> m_painter;
 };
