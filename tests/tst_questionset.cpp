@@ -469,6 +469,15 @@ void QuestionSetTest::commandLine_data()
     QTest::newRow("endless source") << QStringList{"/dev/zero", "out"} << 2 << QString()
                                     << "zarnivo-set: cannot read /dev/zero: a device, not a "
                                        "text file\n";
+    QTest::newRow("link under a picture's name")
+        << QStringList{SAMPLE_SET, "linked"} << 1 << QString()
+        << "zarnivo-set: I2z3.jpg in linked is a symbolic link, not a picture file: move it "
+           "away first (only regular files are replaced, and no link is followed)\n"
+           "zarnivo-set: I9.jpg in linked is a symbolic link, not a picture file: move it away "
+           "first (only regular files are replaced, and no link is followed)\n";
+    QTest::newRow("written") << QStringList{SAMPLE_SET, "out"} << 0
+                             << "zarnivo-set: 240 pictures written into out\n"
+                             << QString();
 }
 
 // Only the start of the output is compared: the usage that follows is Qt's.
@@ -480,11 +489,16 @@ void QuestionSetTest::commandLine()
     QFETCH(QString, err);
 
     const ScratchFolder scratch;
+    QVERIFY(QDir().mkpath(scratch.filePath("linked")));
+    for (const QString name : {"I2z3.jpg", "I9.jpg"})
+        QVERIFY(QFile::link("../planted.jpg", scratch.filePath("linked/" + name)));
     const ToolRun run = runTool(QStringLiteral(ZARNIVO_SET), arguments);
     QCOMPARE(run.status, status);
     QVERIFY2(run.out.startsWith(out) && out.isEmpty() == run.out.isEmpty(), qPrintable(run.out));
     QVERIFY2(run.err.contains(err), qPrintable(run.err));
-    QVERIFY(!QFileInfo::exists(scratch.filePath("out")));
+    QCOMPARE(QDir(scratch.filePath("out")).entryList(QDir::Files).size(),
+             out.contains("written") ? 240 : 0);
+    QVERIFY(!QFileInfo::exists(scratch.filePath("planted.jpg")));
 }
 
 void QuestionSetTest::spelling_data()
