@@ -3,7 +3,8 @@
 
 // Writes the fuzzer's starting corpus into a folder: small pictures of every kind the codec
 // reads, and the hostile shapes the picture path must survive (forged frame sizes, repeated
-// scans, cut-off data, empty and non-JPEG files).
+// scans, files that claim far more decoding work than their bytes hold, cut-off data, empty
+// and non-JPEG files).
 
 #include "HostileJpeg.h"
 #include "JpegWriter.h"
@@ -61,6 +62,9 @@ std::vector<std::pair<const char *, QByteArray>> seeds()
         {"forged-huge-progressive.jpg", HostileJpeg::claimingSize(progressive, 65000, 65000)},
         {"forged-zero-width.jpg", HostileJpeg::claimingSize(baseline, 0, 32)},
         {"repeated-scans.jpg", HostileJpeg::withRepeatedLastScan(progressive, 40)},
+        {"costly-progressive.jpg", HostileJpeg::costlyProgressive(11000, 11000, 100)},
+        {"costly-progressive-decoding.jpg", HostileJpeg::costlyProgressive(5000, 5000, 100)},
+        {"over-codec-memory.jpg", HostileJpeg::overCodecMemory()},
         {"cut-in-entropy-data.jpg", baseline.left(baseline.size() * 3 / 4)},
         {"cut-in-header.jpg", baseline.left(40)},
         {"only-soi.jpg", QByteArray("\xFF\xD8", 2)},

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "FolderCheck.h"
+#include "HostileJpeg.h"
 #include "JpegMarkers.h"
 #include "PictureFolder.h"
 #include "PicturePlace.h"
@@ -10,6 +11,7 @@
 #include "Version.h"
 #include "app/Application.h"
 #include "picture/PictureBox.h"
+#include "picture/PictureFile.h"
 #include "picture/PictureKinds.h"
 #include "picture/PicturePlaces.h"
 #include "support/TestSupport.h"
@@ -23,6 +25,7 @@
 #include <QTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -47,6 +50,9 @@ enum class Damage {
     Progressive,
     Cmyk,
     TooManyScans,
+    CostlyProgressive,
+    OverFileCap,
+    OverCodecMemory,
     ArtworkMissing,
 };
 
@@ -71,18 +77,6 @@ QString sizeText(QSize size)
 QByteArray pictureBytes(QSize size, const JpegOptions &options = {})
 {
     return encodeJpeg(markedPicture(size, Qt::white), options);
-}
-
-// A progressive file whose last scan is repeated, as a forged file might: the codec only warns,
-// and would read every copy.
-QByteArray withRepeatedScans(int copies)
-{
-    JpegOptions options;
-    options.progressive = true;
-    const QByteArray bytes = pictureBytes(QuestionSize, options);
-    const qsizetype lastScan = bytes.lastIndexOf("\xFF\xDA");
-    const QByteArray scan = bytes.mid(lastScan, bytes.size() - 2 - lastScan);
-    return bytes.left(bytes.size() - 2) + scan.repeated(copies) + "\xFF\xD9";
 }
 
 void linkInPlace(const ScratchFolder &folder, const QString &file, const QString &target)
@@ -166,7 +160,20 @@ void damage(const ScratchFolder &folder, Damage damage, const QString &file)
         options.colour = JpegOptions::Colour::Cmyk;
         return folder.writeBytes(file, pictureBytes(QuestionSize, options));
     case Damage::TooManyScans:
-        return folder.writeBytes(file, withRepeatedScans(150));
+        options.progressive = true;
+        return folder.writeBytes(
+            file, HostileJpeg::withRepeatedLastScan(pictureBytes(QuestionSize, options), 150));
+    case Damage::CostlyProgressive:
+        return folder.writeBytes(file, HostileJpeg::costlyProgressive(11000, 11000, 100));
+    case Damage::OverFileCap:
+        // A hole past a small picture: the file is over the cap without filling the disk.
+        folder.writeBytes(file, pictureBytes(QuestionSize));
+        QCOMPARE(::truncate(QFile::encodeName(folder.filePath(file)).constData(),
+                            off_t(MaxPictureFileBytes + 1)),
+                 0);
+        return;
+    case Damage::OverCodecMemory:
+        return folder.writeBytes(file, HostileJpeg::overCodecMemory());
     }
 }
 
@@ -261,9 +268,25 @@ void FolderCheckTest::findsEachProblem_data()
                                << false;
     QTest::newRow("empty") << Damage::Empty << "I30.jpg"
                            << "empty; a test shows \"JPEG error #42.\" at question 30" << false;
-    QTest::newRow("too many scans")
-        << Damage::TooManyScans << "I2.jpg"
-        << "over the program's picture limits; a test shows \"JPEG error #1000.\" at question 2"
+    QTest::newRow("too many scans") << Damage::TooManyScans << "I2.jpg"
+                                    << "over the program's picture limits (more than 100 scans); "
+                                       "a test shows \"JPEG error #1000.\" at question 2"
+                                    << false;
+    QTest::newRow("costly progressive")
+        << Damage::CostlyProgressive << "I6.jpg"
+        << "over the program's picture limits (it claims more decoding work than its size "
+           "allows); a test shows \"JPEG error #1002.\" at question 6"
+        << false;
+    QTest::newRow("over the file cap")
+        << Damage::OverFileCap << "I8z2.jpg"
+        << "over the program's picture limits (larger than 32 MB, the largest file the program "
+           "reads); a test stops at question 8 with \"Out of memory while expanding memory "
+           "stream.\""
+        << false;
+    QTest::newRow("over the codec's memory")
+        << Damage::OverCodecMemory << "I9.jpg"
+        << "over the program's picture limits (its decoding needs more than 256 MB); a test "
+           "shows \"JPEG error #49.\" at question 9"
         << false;
     QTest::newRow("truncated")
         << Damage::Truncated << "I1.jpg"

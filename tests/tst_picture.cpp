@@ -1,6 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "HostileJpeg.h"
+#include "app/PeriodRule.h"
+#include "picture/JpegCodec.h"
 #include "picture/JpegPicture.h"
 #include "picture/LoadPicture.h"
 #include "picture/PictureBox.h"
@@ -22,6 +25,9 @@
 #include <unistd.h>
 
 namespace {
+
+using HostileJpeg::claimingSize;
+using HostileJpeg::withRepeatedLastScan;
 
 const QColor Background(255, 0, 255);
 
@@ -62,38 +68,21 @@ bool near(const QColor &actual, const QColor &expected, int tolerance = 8)
            std::abs(actual.blue() - expected.blue()) <= tolerance;
 }
 
-// The frame header (SOF0 or SOF2) found by walking the markers before it.
-qsizetype frameHeader(const QByteArray &jpeg)
+// A photograph's mix of smooth light and fine texture, so its bytes a pixel are a camera's.
+QImage photograph(QSize size)
 {
-    qsizetype at = 2;
-    while (at + 4 <= jpeg.size()) {
-        const uchar marker = uchar(jpeg[at + 1]);
-        if (marker == 0xC0 || marker == 0xC2)
-            return at;
-        at += 2 + (uchar(jpeg[at + 2]) << 8 | uchar(jpeg[at + 3]));
+    QRandomGenerator random(11);
+    QImage image(size, QImage::Format_RGB888);
+    for (int y = 0; y < size.height(); ++y) {
+        uchar *row = image.scanLine(y);
+        for (int x = 0; x < size.width(); ++x) {
+            const int texture = int(random.bounded(24));
+            row[3 * x] = uchar(x * 200 / size.width() + texture);
+            row[3 * x + 1] = uchar(y * 200 / size.height() + texture);
+            row[3 * x + 2] = uchar((x / 40 + y / 30) % 2 * 100 + texture);
+        }
     }
-    return -1;
-}
-
-// A small, valid file whose header claims another size, as a forged file would.
-QByteArray claimingSize(const QByteArray &jpeg, int width, int height)
-{
-    QByteArray forged = jpeg;
-    const qsizetype sof = frameHeader(forged);
-    Q_ASSERT(sof > 0);
-    forged[sof + 5] = char(height >> 8);
-    forged[sof + 6] = char(height & 0xFF);
-    forged[sof + 7] = char(width >> 8);
-    forged[sof + 8] = char(width & 0xFF);
-    return forged;
-}
-
-QByteArray withRepeatedLastScan(const QByteArray &jpeg, int copies)
-{
-    const qsizetype lastScan = jpeg.lastIndexOf(QByteArrayView("\xFF\xDA", 2));
-    const qsizetype endOfImage = jpeg.size() - 2;
-    const QByteArray scan = jpeg.mid(lastScan, endOfImage - lastScan);
-    return jpeg.left(endOfImage) + scan.repeated(copies) + jpeg.right(2);
+    return image;
 }
 
 int openDescriptors()
@@ -226,6 +215,8 @@ private slots:
     void forgedBaselineDecodesOnlyVisiblePart();
     void failedDecodeIsNotRetried_data();
     void failedDecodeIsNotRetried();
+    void hostileFilesStayWithinLimits_data();
+    void hostileFilesStayWithinLimits();
 };
 
 void PictureTest::initTestCase()
@@ -296,7 +287,7 @@ void PictureTest::loadFailureKeepsPreviousPicture_data()
         << Fixture::ShortRead << "I5.jpg" << Raised(Kind::ReadError, 0, "Stream read error");
     QTest::newRow("too big to hold")
         << Fixture::Huge << "I5.jpg"
-        << Raised(Kind::OutOfMemory, 0, "Out of memory while expanding memory stream");
+        << Raised(Kind::FileTooLarge, 0, "Out of memory while expanding memory stream");
     const Raised noExtension(Kind::UnknownExtension, 0, "Unknown picture file extension (.)");
     QTest::newRow("no extension") << Fixture::Text << "I5" << noExtension;
     QTest::newRow("backslash after dot") << Fixture::Text << "a.x\\y" << noExtension;
@@ -347,9 +338,6 @@ void PictureTest::loadFailureKeepsPreviousPicture()
         QVERIFY(QFile::link(QStringLiteral("/sys/kernel/uevent_seqnum"), path));
         break;
     case Fixture::Huge: {
-        QFile overcommit(QStringLiteral("/proc/sys/vm/overcommit_memory"));
-        if (!overcommit.open(QIODevice::ReadOnly) || overcommit.readAll().trimmed() == "1")
-            QSKIP("the system may grant any allocation; filling it would exhaust memory");
         folder.writeBytes(fileName, {});
         if (::truncate(QFile::encodeName(path).constData(), off_t(1) << 43) != 0)
             QSKIP("the file system cannot hold a sparse file this size");
@@ -730,7 +718,10 @@ void PictureTest::failedDecodeIsNotRetried_data()
     const QByteArray progressive = encodeJpeg(noise({64, 64}), {.progressive = true});
     QTest::newRow("empty") << QByteArray() << Raised(Kind::EmptyFile, 42, "JPEG error #42");
     QTest::newRow("progressive over the memory cap")
-        << claimingSize(progressive, 65500, 65500) << Raised(Kind::Damaged, 49, "JPEG error #49");
+        << HostileJpeg::overCodecMemory() << Raised(Kind::OverLimits, 49, "JPEG error #49");
+    QTest::newRow("progressive over the work budget")
+        << claimingSize(progressive, 65500, 65500)
+        << Raised(Kind::OverLimits, 1002, "JPEG error #1002");
     QTest::newRow("1000 repeated scans") << withRepeatedLastScan(progressive, 1000)
                                          << Raised(Kind::OverLimits, 1000, "JPEG error #1000");
 }
@@ -744,6 +735,68 @@ void PictureTest::failedDecodeIsNotRetried()
     QCOMPARE(raisedBy([&] { picture.decoded(QSize(64, 64)); }), std::optional(raised));
     // A progressive file fails before its first row, so nothing is shown.
     QVERIFY(picture.decoded(QSize(64, 64)).isNull());
+}
+
+// Files a hostile sender could make, each loaded and painted as a question picture is: refused
+// with its message, once, or shown; the decoding work counted stays within the file's budget,
+// and the file's bytes are let go once it is decoded.
+void PictureTest::hostileFilesStayWithinLimits_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qint64>("fileSize"); // the bytes, then a hole up to this size; 0: no hole
+    QTest::addColumn<QString>("message"); // the error box's message; empty when it shows
+
+    const QByteArray progressive = encodeJpeg(noise({64, 64}), {.progressive = true});
+    QTest::newRow("costly progressive")
+        << HostileJpeg::costlyProgressive(11000, 11000, 100) << qint64(0) << "JPEG error #1002.";
+    QTest::newRow("costly progressive, stopped while it decodes")
+        << HostileJpeg::costlyProgressive(5000, 5000, 100) << qint64(0) << "JPEG error #1002.";
+    QTest::newRow("2 GB sparse file") << encodeJpeg(filled({64, 64}, Qt::blue)) << (qint64(2) << 30)
+                                      << "Out of memory while expanding memory stream.";
+    QTest::newRow("65500 x 65500 progressive header")
+        << claimingSize(progressive, 65500, 65500) << qint64(0) << "JPEG error #1002.";
+    QTest::newRow("over the codec's memory")
+        << HostileJpeg::overCodecMemory() << qint64(0) << "JPEG error #49.";
+    // The codec writes ten scans.
+    QTest::newRow("101 scans") << withRepeatedLastScan(progressive, 91) << qint64(0)
+                               << "JPEG error #1000.";
+    QTest::newRow("12 Mpx progressive photograph")
+        << encodeJpeg(photograph({4000, 3000}), {.progressive = true}) << qint64(0) << QString();
+}
+
+void PictureTest::hostileFilesStayWithinLimits()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(qint64, fileSize);
+    QFETCH(QString, message);
+    ScratchFolder folder;
+    const QString name = QStringLiteral("I1.jpg");
+    folder.writeBytes(name, bytes);
+    if (fileSize > 0 && ::truncate(QFile::encodeName(name).constData(), off_t(fileSize)) != 0)
+        QSKIP("the file system cannot hold a sparse file this size");
+    ErrorRecorder errors;
+    const QSize control(513, 121);
+    Stage stage(control);
+    stage.window.show();
+
+    QStringList shown;
+    if (const std::optional<Raised> raised = raisedBy([&] { LoadPicture(*stage.box, name); }))
+        shown << ErrorBox::withPeriod(raised->message);
+    const QImage screen = stage.screen();
+    deliverPosted();
+    shown << errors.take();
+    QCOMPARE(shown, message.isEmpty() ? QStringList() : QStringList{message});
+
+    if (const JpegPicture *picture = stage.box->picture()) {
+        QVERIFY(picture->decodingWork() <= JpegCodec::workBudget(std::size_t(bytes.size())));
+        QVERIFY2(picture->data().empty(), "a decoded picture keeps its file's bytes");
+        if (message.isEmpty())
+            QVERIFY(stage.at(screen, control.width() - 1, control.height() - 1) != Background);
+    }
+    stage.box->update();
+    stage.screen();
+    deliverPosted();
+    QVERIFY2(errors.messages().isEmpty(), "a refused picture is decoded or reported again");
 }
 
 QTEST_MAIN(PictureTest)

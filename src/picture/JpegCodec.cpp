@@ -9,9 +9,11 @@
 #include <QImage>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <limits>
+#include <utility>
 
 extern "C" {
 #include <jerror.h>
@@ -20,11 +22,20 @@ extern "C" {
 namespace JpegCodec {
 namespace {
 
+// The codec's progress monitor, which counts the work of reading the scans against a budget.
+struct WorkCounter : jpeg_progress_mgr
+{
+    long long budget;
+    long long done;
+    // True only while the scans are read; the output pass is bounded by the rows shown.
+    bool readingScans;
+};
+
 // Everything one codec call needs, kept together so the codec's pointers into it stay valid.
 struct Session
 {
     JpegErrorManager errors;
-    jpeg_progress_mgr progress;
+    WorkCounter work;
     jpeg_decompress_struct codec;
 };
 
@@ -32,14 +43,16 @@ struct Session
 constexpr const char *AddonMessages[] = {
     "Progressive file has more than %d scans",
     "Image too large to decode",
+    "Decoding would take more work than the file's size allows",
 };
-static_assert(std::size(AddonMessages) == ImageTooLarge - TooManyScans + 1);
+static_assert(std::size(AddonMessages) == OverWorkBudget - TooManyScans + 1);
 static_assert(int(TooManyScans) > int(JMSG_LASTMSGCODE));
+static_assert(OverMemoryCode == JERR_NO_BACKING_STORE);
 
 PictureFailure::Kind kindOf(int code)
 {
-    // Every code of the program's own is one of its limits.
-    if (code >= TooManyScans)
+    // Every code of the program's own is one of its limits, and so is the codec's memory.
+    if (code >= TooManyScans || code == OverMemoryCode)
         return PictureFailure::Kind::OverLimits;
     switch (code) {
     case JERR_NO_SOI:
@@ -56,14 +69,62 @@ PictureFailure::Kind kindOf(int code)
     throw PictureFailure::codec(kindOf(code), code);
 }
 
-void stopAfterMaxScans(j_common_ptr common)
+[[noreturn]] void raiseFromCodec(j_common_ptr common, int code)
+{
+    common->err->msg_code = code;
+    common->err->error_exit(common);
+    std::abort(); // error_exit never returns
+}
+
+long long blocksOfAllComponents(const jpeg_decompress_struct *codec)
+{
+    long long blocks = 0;
+    for (int c = 0; c < codec->num_components; ++c)
+        blocks += static_cast<long long>(codec->comp_info[c].width_in_blocks) *
+                  codec->comp_info[c].height_in_blocks;
+    return blocks;
+}
+
+// The blocks of one row of the current scan, which the codec reads next: each component's rows
+// of blocks in one row of MCUs.
+long long blocksOfScanRow(const jpeg_decompress_struct *codec)
+{
+    long long blocks = 0;
+    for (int c = 0; c < codec->comps_in_scan; ++c)
+        blocks += static_cast<long long>(codec->cur_comp_info[c]->width_in_blocks) *
+                  codec->cur_comp_info[c]->v_samp_factor;
+    return blocks;
+}
+
+// Called before each row of a scan is read (and once a scan, before its markers).
+void countWork(j_common_ptr common)
 {
     const auto *codec = reinterpret_cast<j_decompress_ptr>(common);
-    if (codec->input_scan_number <= MaxScans)
+    if (codec->input_scan_number > MaxScans) {
+        common->err->msg_parm.i[0] = MaxScans;
+        raiseFromCodec(common, TooManyScans);
+    }
+    auto *work = static_cast<WorkCounter *>(codec->progress);
+    if (!work->readingScans)
         return;
-    common->err->msg_code = TooManyScans;
-    common->err->msg_parm.i[0] = MaxScans;
-    common->err->error_exit(common);
+    const long long row = blocksOfScanRow(codec);
+    if (work->done + row > work->budget)
+        raiseFromCodec(common, OverWorkBudget);
+    work->done += row;
+}
+
+// A file of several scans is cleared and read whole before its first row: the clearing and one
+// pass over every block are work no such file can avoid, refused before any memory is set
+// aside when the budget cannot hold them.
+void startCountingScans(j_decompress_ptr codec, WorkCounter *work)
+{
+    if (!jpeg_has_multiple_scans(codec))
+        return;
+    const long long blocks = blocksOfAllComponents(codec);
+    if (2 * blocks > work->budget)
+        raiseFromCodec(reinterpret_cast<j_common_ptr>(codec), OverWorkBudget);
+    work->done = blocks;
+    work->readingScans = true;
 }
 
 // Where decoded rows go; plain data, since it crosses the codec's longjmp.
@@ -81,7 +142,8 @@ void open(Session *session, const std::uint8_t *data, std::size_t size)
     jpeg_decompress_struct *codec = &session->codec;
     jpeg_create_decompress(codec);
     codec->mem->max_memory_to_use = MaxMemory;
-    codec->progress = &session->progress;
+    session->work.budget = workBudget(size);
+    codec->progress = &session->work;
     jpeg_mem_src(codec, data, static_cast<unsigned long>(size));
 }
 
@@ -177,8 +239,10 @@ int decodeInto(Session *session, RowTarget *target)
         return session->errors.msg_code;
     jpeg_decompress_struct *codec = &session->codec;
     chooseOutput(codec);
+    startCountingScans(codec, &session->work);
     // A file of several scans is read whole here, so it is never shown coarse.
     jpeg_start_decompress(codec);
+    session->work.readingScans = false;
     cropTo(codec, target->width);
     // Rows below the kept ones are never read: the decompressor is destroyed without finishing.
     const int rows = std::min(target->height, int(codec->output_height));
@@ -223,8 +287,8 @@ public:
         m_session.codec.err = &m_session.errors;
         m_session.errors.addon_message_table = AddonMessages;
         m_session.errors.first_addon_message = TooManyScans;
-        m_session.errors.last_addon_message = ImageTooLarge;
-        m_session.progress.progress_monitor = stopAfterMaxScans;
+        m_session.errors.last_addon_message = OverWorkBudget;
+        m_session.work.progress_monitor = countWork;
     }
     ~Decompressor() { jpeg_destroy_decompress(&m_session.codec); }
     Decompressor(const Decompressor &) = delete;
@@ -255,11 +319,13 @@ void Reader::decode(QSize visible, QImage &image)
 {
     Q_ASSERT(m_decompressor);
     const std::unique_ptr<Decompressor> decompressor = std::move(m_decompressor);
-    if (m_data.empty()) {
+    // The data may go once this returns: the codec is spent.
+    const std::span<const std::uint8_t> data = std::exchange(m_data, {});
+    if (data.empty()) {
         // Nothing shows, not even a bitmap taken over from another picture.
         image = QImage();
         Header none;
-        fail(readHeaderInto(decompressor->session(), m_data.data(), 0, &none));
+        fail(readHeaderInto(decompressor->session(), data.data(), 0, &none));
     }
     const QSize shown = visible.boundedTo(QSize(m_header.width, m_header.height));
     if (shown.isEmpty()) {
@@ -273,6 +339,7 @@ void Reader::decode(QSize visible, QImage &image)
     }
     RowTarget target{image.bits(), image.bytesPerLine(), image.width(), image.height(), 0};
     const int code = decodeInto(decompressor->session(), &target);
+    m_work = decompressor->session()->work.done;
     if (target.rows < image.height())
         keepRows(image, target.rows);
     if (code != 0)

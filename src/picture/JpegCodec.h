@@ -5,6 +5,7 @@
 
 #include <QSize>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -21,12 +22,34 @@ namespace JpegCodec {
 enum AddonCode : int {
     TooManyScans = 1000,
     ImageTooLarge = 1001,
+    OverWorkBudget = 1002,
 };
+// The library's own code for a file whose coefficient store would exceed MaxMemory.
+constexpr int OverMemoryCode = 49;
 
 // A progressive file needs far fewer; more only make a forged file decode for a long time.
 constexpr int MaxScans = 100;
 // The codec's working memory, which a progressive file's coefficient store would exceed.
 constexpr long MaxMemory = 256L * 1024 * 1024;
+
+// The work of decoding a file of several scans, in block passes: its coefficient store is
+// cleared once, then each scan passes over every 8 x 8 block of the components it carries.
+// Real pictures carry their work in their bytes (Debian's progressive wallpapers up to 18 Mpx
+// need at most 3.1 block passes a byte, a progressive file of one flat colour 24), while a
+// forged header claims work its bytes cannot hold. So the work allowed grows with the file's
+// size, as a zip tool's ratio limit does, under a cap; counted, not timed, so every machine
+// gives the same verdict.
+constexpr long long WorkForAnyFile = 1'000'000;
+constexpr long long WorkPerByte = 64;
+constexpr long long MaxWork = 8'000'000;
+
+// The block passes a file of `fileSize` bytes may take to decode.
+constexpr long long workBudget(std::size_t fileSize)
+{
+    // Clamped first, so that no file size can overflow the product.
+    const auto bytes = static_cast<long long>(std::min<std::size_t>(fileSize, MaxWork));
+    return std::min(MaxWork, WorkForAnyFile + WorkPerByte * bytes);
+}
 
 struct Header
 {
@@ -58,12 +81,17 @@ public:
     // the codec is let go whatever the outcome.
     void decode(QSize visible, QImage &image);
 
+    // The block passes the decode counted, at most workBudget() of the data's size: 0 before it,
+    // and for a file of one scan, which is decoded only down to its last shown row.
+    long long work() const { return m_work; }
+
 private:
     class Decompressor;
 
     std::span<const std::uint8_t> m_data;
     std::unique_ptr<Decompressor> m_decompressor;
     Header m_header;
+    long long m_work = 0;
 };
 
 } // namespace JpegCodec

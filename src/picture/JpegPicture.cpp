@@ -16,6 +16,8 @@ const QImage &JpegPicture::decoded(QSize visible)
         return m_image;
     // Set first, so a decode that fails is never tried again.
     m_state = State::Decoded;
+    // Moved out, the same buffer for the codec to read, and freed however the decode ends.
+    const Bytes bytes = std::move(m_data);
     m_reader.decode(visible, m_image);
     return m_image;
 }

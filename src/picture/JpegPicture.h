@@ -30,11 +30,15 @@ public:
     int height() const { return m_reader.header().height; }
     bool isGreyscale() const { return m_reader.header().greyscale; }
     bool isProgressive() const { return m_reader.header().progressive; }
+    // The file's bytes, kept only to decode from: empty once the picture is decoded.
     const Bytes &data() const { return m_data; }
+    // The block passes its decode counted (JpegCodec::Reader::work()).
+    long long decodingWork() const { return m_reader.work(); }
 
     // The decoded bitmap, at most `visible` in size, made at the first call and reused after.
     // The first call raises a PictureFailure on a fatal codec error; the rows decoded before it
-    // stay, and later calls return them without decoding or raising again.
+    // stay, and later calls return them without decoding or raising again. The file's bytes are
+    // let go by the first call, whatever its outcome.
     const QImage &decoded(QSize visible);
 
     // Offers the bitmap of the picture this one replaces on a control to decode into: a control

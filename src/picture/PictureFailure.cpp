@@ -5,6 +5,17 @@
 
 #include <utility>
 
+namespace {
+
+// Said alike when the file cannot be held and when it is over the file-size cap: to the user
+// it is the same cause.
+QString outOfMemoryMessage()
+{
+    return QStringLiteral("Out of memory while expanding memory stream");
+}
+
+} // namespace
+
 PictureFailure::PictureFailure(Kind kind, QString message, int codecCode)
     : Failure(std::move(message))
     , m_kind(kind)
@@ -26,7 +37,12 @@ PictureFailure PictureFailure::cannotOpen(Kind kind, const QString &fileName)
 
 PictureFailure PictureFailure::outOfMemory()
 {
-    return {Kind::OutOfMemory, QStringLiteral("Out of memory while expanding memory stream")};
+    return {Kind::OutOfMemory, outOfMemoryMessage()};
+}
+
+PictureFailure PictureFailure::fileTooLarge()
+{
+    return {Kind::FileTooLarge, outOfMemoryMessage()};
 }
 
 PictureFailure PictureFailure::readError()

@@ -17,6 +17,7 @@ public:
         Missing,          // "Cannot open file %s": there is no file by that name
         CannotOpen,       // "Cannot open file %s": not a plain file, or not readable
         OutOfMemory,      // "Out of memory while expanding memory stream"
+        FileTooLarge,     // the same message: the file is larger than the program reads
         ReadError,        // "Stream read error"
         // The codec's failures, "JPEG error #%d" with its code:
         NotJpeg,    // the data does not start as a JPEG file does
@@ -28,6 +29,7 @@ public:
     static PictureFailure unknownExtension(const QString &extension);
     static PictureFailure cannotOpen(Kind kind, const QString &fileName);
     static PictureFailure outOfMemory();
+    static PictureFailure fileTooLarge();
     static PictureFailure readError();
     // A codec failure of kind NotJpeg, EmptyFile, OverLimits or Damaged.
     static PictureFailure codec(Kind kind, int code);

@@ -61,6 +61,8 @@ std::uint64_t physicalMemory()
 
 JpegPicture::Bytes reserve(std::uint64_t size)
 {
+    if (size > MaxPictureFileBytes)
+        throw PictureFailure::fileTooLarge();
     try {
         if (size <= JpegPicture::Bytes().max_size() && size <= physicalMemory())
             return JpegPicture::Bytes(std::size_t(size));
@@ -97,11 +99,16 @@ JpegPicture::Bytes readWholeFile(const QString &fileName)
 
 } // namespace
 
-JpegPicture readPictureFile(const QString &fileName)
+JpegPicture::Bytes readPictureBytes(const QString &fileName)
 {
     const QString extension = PictureKinds::extensionOf(fileName);
     if (!PictureKinds::find(extension))
         throw PictureFailure::unknownExtension(extension);
+    return readWholeFile(fileName);
+}
+
+JpegPicture readPictureFile(const QString &fileName)
+{
     // The file is closed before the header is read: the picture no longer needs it.
-    return JpegPicture(readWholeFile(fileName));
+    return JpegPicture(readPictureBytes(fileName));
 }

@@ -7,8 +7,20 @@
 
 #include <QString>
 
+#include <cstdint>
+
+// The largest picture file read: at quality 95 the densest photographs of Debian's wallpapers
+// take 0.57 bytes a pixel, so this holds about 58 Mpx, more than most cameras' sensors; eight
+// files of this size, a question, stay under 300 MB with the program. A larger file fails
+// before any memory is set aside.
+constexpr std::uint64_t MaxPictureFileBytes = 32 * 1024 * 1024;
+
 // Reads the picture file `fileName`, a name resolved against the working directory, as the
 // program reads every picture: its kind from the extension, the whole file, then the header.
 // Raises a PictureFailure, with the loader's message, when any of that fails; the file is
 // closed on every path. Nothing is decoded yet. Needs no widget and no application object.
 JpegPicture readPictureFile(const QString &fileName);
+
+// The first steps of readPictureFile: the kind from the extension and the whole file, with
+// the same failures, for a caller that looks at the bytes before the picture takes them.
+JpegPicture::Bytes readPictureBytes(const QString &fileName);

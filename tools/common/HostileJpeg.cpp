@@ -3,8 +3,12 @@
 
 #include "HostileJpeg.h"
 
-#include <QByteArrayView>
+#include "JpegWriter.h"
 
+#include <QByteArrayView>
+#include <QImage>
+
+#include <algorithm>
 #include <initializer_list>
 #include <stdexcept>
 
@@ -17,6 +21,9 @@ constexpr quint8 EndOfImage = 0xD9;
 constexpr quint8 QuantisationTable = 0xDB;
 constexpr quint8 ProgressiveArithmeticFrame = 0xCA;
 constexpr quint8 StartOfScan = 0xDA;
+constexpr quint8 Comment = 0xFE;
+// A segment's length field counts itself.
+constexpr qsizetype MaxSegmentPayload = 0xFFFF - 2;
 
 bool isFrameHeader(quint8 marker)
 {
@@ -91,6 +98,18 @@ QByteArray withRepeatedLastScan(const QByteArray &jpeg, int copies)
     return jpeg.left(endOfImage) + scan.repeated(copies) + jpeg.right(2);
 }
 
+QByteArray withComments(const QByteArray &jpeg, qsizetype bytes)
+{
+    QByteArray comments;
+    for (qsizetype left = bytes; left > 0;) {
+        // Each segment costs its marker and length, 4 bytes of the total.
+        const qsizetype payload = std::clamp<qsizetype>(left - 4, 0, MaxSegmentPayload);
+        appendSegment(comments, Comment, QByteArray(payload, 'z'));
+        left -= payload + 4;
+    }
+    return jpeg.left(2) + comments + jpeg.mid(2);
+}
+
 QByteArray costlyProgressive(int width, int height, int scans)
 {
     QByteArray bytes = bytesOf({Marker, StartOfImage});
@@ -106,6 +125,16 @@ QByteArray costlyProgressive(int width, int height, int scans)
     for (int scan = 2; scan < scans; ++scan)
         appendSegment(bytes, StartOfScan, scanHeader(1, 63, 1, 0));
     return bytes + bytesOf({Marker, EndOfImage});
+}
+
+QByteArray overCodecMemory()
+{
+    QImage tile(64, 64, QImage::Format_RGB888);
+    for (int y = 0; y < tile.height(); ++y)
+        for (int x = 0; x < tile.width(); ++x)
+            tile.setPixel(x, y, qRgb(x * 4, y * 4, (x ^ y) * 4));
+    const QByteArray progressive = encodeJpeg(tile, {.progressive = true});
+    return claimingSize(withComments(progressive, 100'000), 10000, 10000);
 }
 
 } // namespace HostileJpeg

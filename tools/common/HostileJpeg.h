@@ -15,10 +15,18 @@ QByteArray claimingSize(const QByteArray &jpeg, int width, int height);
 // more.
 QByteArray withRepeatedLastScan(const QByteArray &jpeg, int copies);
 
+// `jpeg` with comment segments of `bytes` bytes in all after its start-of-image marker: a file
+// that much larger, which decodes to the same picture.
+QByteArray withComments(const QByteArray &jpeg, qsizetype bytes);
+
 // A greyscale, arithmetic-coded progressive file of about ten bytes a scan: a header claiming
 // `width` x `height`, a DC scan, then `scans` - 1 AC scans without data, each of which the
 // codec still runs over every block. Refinement scans of empty data cost the most work per
 // byte of all the shapes measured.
 QByteArray costlyProgressive(int width, int height, int scans);
+
+// A progressive colour file with bytes enough for the work its 10000 x 10000 header claims,
+// whose coefficient store would take about 300 MB: over the codec's memory, within its budget.
+QByteArray overCodecMemory();
 
 } // namespace HostileJpeg

@@ -8,6 +8,7 @@
 #include "PicturePlace.h"
 #include "app/PeriodRule.h"
 #include "app/PosixFile.h"
+#include "picture/JpegCodec.h"
 #include "picture/JpegPicture.h"
 #include "picture/PictureFailure.h"
 #include "picture/PictureFile.h"
@@ -16,6 +17,7 @@
 
 #include <cerrno>
 #include <optional>
+#include <utility>
 
 #include <fcntl.h>
 
@@ -36,6 +38,31 @@ QString missingCause(const QString &file, const FolderEntries &entries)
         return QStringLiteral("missing");
     return QStringLiteral("missing (there is %1, but the name must be written exactly %2)")
         .arg(*lookAlike, file);
+}
+
+// Which of the program's picture limits the file goes over.
+QString limitExceeded(const PictureFailure &failure)
+{
+    constexpr long long Megabyte = 1024 * 1024;
+    if (failure.kind() == Kind::FileTooLarge)
+        return QStringLiteral("larger than %1 MB, the largest file the program reads")
+            .arg(MaxPictureFileBytes / Megabyte);
+    switch (failure.codecCode()) {
+    case JpegCodec::TooManyScans:
+        return QStringLiteral("more than %1 scans").arg(JpegCodec::MaxScans);
+    case JpegCodec::OverWorkBudget:
+        return QStringLiteral("it claims more decoding work than its size allows");
+    case JpegCodec::OverMemoryCode:
+        return QStringLiteral("its decoding needs more than %1 MB")
+            .arg(JpegCodec::MaxMemory / Megabyte);
+    default:
+        return QStringLiteral("too large a picture to hold");
+    }
+}
+
+QString overLimits(const PictureFailure &failure)
+{
+    return QStringLiteral("over the program's picture limits (%1)").arg(limitExceeded(failure));
 }
 
 // A regular file the program cannot open, most often for its permissions: the system says why.
@@ -59,7 +86,8 @@ QString loadFailureCause(const QString &file, const PictureFailure &failure,
     case Kind::NotJpeg:
         return QStringLiteral("not a JPEG picture");
     case Kind::OverLimits:
-        return QStringLiteral("over the program's picture limits");
+    case Kind::FileTooLarge:
+        return overLimits(failure);
     case Kind::Damaged:
     case Kind::EmptyFile:
         return QStringLiteral("a damaged or unsupported JPEG picture");
@@ -81,7 +109,7 @@ QString drawFailureCause(const QString &file, const PictureFailure &failure)
     case Kind::EmptyFile:
         return QStringLiteral("empty");
     case Kind::OverLimits:
-        return QStringLiteral("over the program's picture limits");
+        return overLimits(failure);
     default:
         return QStringLiteral("damaged: its decoding fails");
     }
@@ -115,10 +143,9 @@ void checkSize(const PicturePlace &place, QSize size, QList<Finding> &findings)
                              .arg(sizeText(size), sizeText(place.made), edges(narrower, shorter))});
 }
 
-// Read from the file's bytes before the decode, which may let them go.
-void checkEncoding(const PicturePlace &place, const JpegPicture &picture, QList<Finding> &findings)
+void checkEncoding(const PicturePlace &place, const JpegPicture &picture,
+                   const JpegMarkers &markers, QList<Finding> &findings)
 {
-    const JpegMarkers markers = JpegMarkers::scan(picture.data());
     if (picture.isGreyscale())
         findings.append({place.file, QStringLiteral("greyscale: shown in shades of grey")});
     if (markers.components == 4)
@@ -137,8 +164,12 @@ void checkEncoding(const PicturePlace &place, const JpegPicture &picture, QList<
 QList<Finding> checkPicture(const PicturePlace &place, const FolderEntries &entries)
 {
     std::optional<JpegPicture> picture;
+    JpegMarkers markers;
     try {
-        picture.emplace(readPictureFile(place.file));
+        // The markers are read from the file's bytes before the picture takes them to decode.
+        JpegPicture::Bytes bytes = readPictureBytes(place.file);
+        markers = JpegMarkers::scan(bytes);
+        picture.emplace(std::move(bytes));
     } catch (const PictureFailure &failure) {
         return {{place.file,
                  loadFailureCause(place.file, failure, entries) + QStringLiteral("; ") +
@@ -147,7 +178,7 @@ QList<Finding> checkPicture(const PicturePlace &place, const FolderEntries &entr
     }
     QList<Finding> findings;
     checkSize(place, QSize(picture->width(), picture->height()), findings);
-    checkEncoding(place, *picture, findings);
+    checkEncoding(place, *picture, markers, findings);
     try {
         picture->decoded(place.control);
     } catch (const PictureFailure &failure) {
