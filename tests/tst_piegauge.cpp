@@ -109,6 +109,8 @@ private slots:
     void reusesNothingStale();
     void showsTheWindowBackground();
     void growsToTheResultsSize();
+    void composedAtTheScreensPixelRatio_data();
+    void composedAtTheScreensPixelRatio();
 };
 
 void TestPieGauge::percentOfRange_data()
@@ -501,6 +503,52 @@ void TestPieGauge::showsTheWindowBackground()
     palette.setColor(QPalette::Window, Qt::magenta);
     window.setPalette(palette);
     QCOMPARE(gauge.grab().toImage().pixelColor(0, 0), QColor(Qt::magenta));
+}
+
+// Also run on a screen scaled by two (the test tst_piegauge_scaled), where the picture must have
+// the screen's pixels, not the layout's enlarged.
+void TestPieGauge::composedAtTheScreensPixelRatio_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("percent");
+    QTest::newRow("time gauge, a third") << Design << 33;
+    QTest::newRow("score gauge in the results, 80%") << QSize(417, 297) << 80;
+}
+
+void TestPieGauge::composedAtTheScreensPixelRatio()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, percent);
+    QWidget window;
+    PieGauge gauge(&window);
+    gauge.resize(size);
+    gauge.setForeColor(Qt::blue);
+    gauge.setProgress(percent);
+    const qreal ratio = gauge.devicePixelRatioF();
+
+    const QImage shown = gauge.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), (QSizeF(size) * ratio).toSize());
+    QCOMPARE(gauge.look().pixelRatio, ratio);
+    QCOMPARE(shown, paintPie(gauge.look()));
+
+    PieLook layoutPixels = gauge.look();
+    layoutPixels.pixelRatio = 1;
+    const QImage layoutPicture = paintPie(layoutPixels);
+    if (ratio == 1) {
+        QCOMPARE(shown, layoutPicture);
+        return;
+    }
+    // Finer than the layout's picture enlarged, and the same gauge: where the enlargement has
+    // the wedge, the outline or the text, so have most of the screen's pixels.
+    const QImage enlarged = layoutPicture.scaled(shown.size());
+    QVERIFY(shown != enlarged);
+    int differing = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x)
+            differing += shown.pixel(x, y) != enlarged.pixel(x, y);
+    }
+    QVERIFY2(differing < shown.width() * shown.height() / 20,
+             qPrintable(QString::number(differing)));
 }
 
 void TestPieGauge::growsToTheResultsSize()

@@ -37,6 +37,16 @@ void invertText(QImage &image, const QFont &font, const QString &text)
     painter.drawText(QPoint(left, top + metrics.ascent()), text);
 }
 
+// The font at `ratio` times its size, for a picture composed at that many device pixels a pixel.
+QFont scaledFont(QFont font, qreal ratio)
+{
+    if (font.pixelSize() > 0)
+        font.setPixelSize(qRound(font.pixelSize() * ratio));
+    else
+        font.setPointSizeF(font.pointSizeF() * ratio);
+    return font;
+}
+
 } // namespace
 
 int piePercent(int value, int minimum, int maximum)
@@ -49,13 +59,15 @@ int piePercent(int value, int minimum, int maximum)
 
 QImage paintPie(const PieLook &look)
 {
-    QImage image(look.size, QImage::Format_RGB32);
+    QImage image((QSizeF(look.size) * look.pixelRatio).toSize(), QImage::Format_RGB32);
     if (image.isNull())
         return image;
     const int percent = piePercent(look.value, look.minimum, look.maximum);
     PieRaster::paintShapes(image, percent,
                            {look.background.rgb(), look.back.rgb(), look.fore.rgb()});
-    invertText(image, look.font, percentText(percent));
+    invertText(image, scaledFont(look.font, look.pixelRatio), percentText(percent));
+    // Set last: the shapes and the text are drawn in the picture's own device pixels.
+    image.setDevicePixelRatio(look.pixelRatio);
     return image;
 }
 
@@ -110,8 +122,15 @@ void PieGauge::setFontPointSize(int points)
 PieLook PieGauge::look() const
 {
     const QWidget *window = parentWidget() ? parentWidget() : this;
-    return {size(), m_value, 0, 100, m_fore, m_back, window->palette().color(QPalette::Window),
-            m_font};
+    return {size(),
+            m_value,
+            0,
+            100,
+            m_fore,
+            m_back,
+            window->palette().color(QPalette::Window),
+            m_font,
+            devicePixelRatioF()};
 }
 
 QSize PieGauge::sizeHint() const

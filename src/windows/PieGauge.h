@@ -10,7 +10,9 @@
 
 // The look of a pie gauge of `size` holding `value` in [minimum, maximum]: the window's
 // background, a disc in `back` outlined in `fore`, a wedge in `fore` from twelve o'clock
-// clockwise, and the percentage written by inverting the pixels it covers.
+// clockwise, and the percentage written by inverting the pixels it covers. The picture is composed
+// at `pixelRatio` device pixels to a pixel of the layout, so that it stays sharp on a scaled
+// screen; at 1 every pixel is that of the layout.
 struct PieLook
 {
     QSize size;
@@ -21,6 +23,7 @@ struct PieLook
     QColor back;
     QColor background;
     QFont font;
+    qreal pixelRatio = 1;
 
     friend bool operator==(const PieLook &, const PieLook &) = default;
 };
