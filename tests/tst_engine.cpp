@@ -10,6 +10,7 @@
 #include "picture/PicturePlaces.h"
 #include "support/TestSupport.h"
 #include "windows/CaptionLabel.h"
+#include "windows/FixedTextBox.h"
 #include "windows/Matem1.h"
 #include "windows/PieGauge.h"
 #include "windows/StatusBar.h"

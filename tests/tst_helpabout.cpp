@@ -6,6 +6,8 @@
 #include "picture/JpegPicture.h"
 #include "picture/PictureBox.h"
 #include "support/TestSupport.h"
+#include "windows/FixedTextBox.h"
+#include "windows/HelpText.h"
 #include "windows/Matem1.h"
 #include "windows/Matem2.h"
 #include "windows/Matem3.h"
@@ -34,6 +36,15 @@ enum class Secondary { Help, About };
 QWidget *secondaryWindow(Secondary which)
 {
     return which == Secondary::Help ? static_cast<QWidget *>(Help) : Pro;
+}
+
+// The help window's text as it shows it, one line per entry of its table.
+QString fixedHelpText()
+{
+    QStringList lines;
+    for (const char *line : HelpText::lines)
+        lines.append(QString::fromUtf8(line));
+    return lines.join(QLatin1Char('\n'));
 }
 
 bool isClose(QColor actual, QColor expected, int tolerance)
@@ -181,14 +192,17 @@ void HelpAboutTest::helpTextIsExact()
         u8"",
         u8"   ",
     };
+    // Laid out when the window is first shown, not at the start.
+    QVERIFY(Help->M1->document()->isEmpty());
+    openActive(Secondary::Help);
     QCOMPARE(Help->M1->toPlainText().split(QLatin1Char('\n')), expected);
     QCOMPARE(Help->M1->document()->blockCount(), 26);
 }
 
 void HelpAboutTest::helpOpensAtTheBeginningAndCannotBeEdited()
 {
-    const QString text = Help->M1->toPlainText();
     openActive(Secondary::Help);
+    const QString text = Help->M1->toPlainText();
 
     QCOMPARE(QApplication::focusWidget(), Help->M1);
     QCOMPARE(Help->M1->verticalScrollBar()->value(), 0);
@@ -243,7 +257,7 @@ void HelpAboutTest::helpComesToTheFront()
         F1->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(F1));
     }
-    const QString text = Help->M1->toPlainText();
+    const QString text = fixedHelpText();
 
     F1->N6Click();
 

@@ -9,6 +9,7 @@
 #include "picture/PicturePlaces.h"
 #include "support/TestSupport.h"
 #include "windows/CaptionLabel.h"
+#include "windows/FixedTextBox.h"
 #include "windows/Matem1.h"
 #include "windows/Matem2.h"
 #include "windows/PieGauge.h"
@@ -236,6 +237,9 @@ void MainWindowTest::menuHasItsCaptionsAndShortcuts()
 
 void MainWindowTest::gradingRulesAreFourteenExactLines()
 {
+    // Laid out when the results box is first shown, not at the start.
+    QVERIFY(F1->M1->document()->isEmpty());
+    F1->M1->show();
     const QStringList lines = F1->M1->toPlainText().split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 14);
     QCOMPARE(lines.first(), QStringLiteral("    Згідно наказу № 341 МОіН України від "));
@@ -414,6 +418,8 @@ void MainWindowTest::controlsHaveTheirDesignLook()
     QFETCH(QColor, color);
 
     QWidget *widget = control(name);
+    // The look it has on screen: the results box takes its font when first shown.
+    widget->show();
     auto *label = qobject_cast<CaptionLabel *>(widget);
     const QFont font = label ? label->captionFont() : widget->font();
     QCOMPARE(font.family(), QStringLiteral("Arial"));

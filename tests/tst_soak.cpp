@@ -12,6 +12,7 @@
 #include "picture/PicturePlaces.h"
 #include "support/TestSupport.h"
 #include "windows/CaptionLabel.h"
+#include "windows/FixedTextBox.h"
 #include "windows/Matem1.h"
 #include "windows/PieGauge.h"
 #include "windows/RandomSource.h"
@@ -387,7 +388,9 @@ void SoakTest::check()
     m_failures += int(shown.size());
     m_expectedMessages.clear();
 
-    QCOMPARE(F1->M1->document()->blockCount(), RulesLines + LinesPerResult * m_finished);
+    // The grading rules are put in when the results are first shown.
+    const int lines = m_finished == 0 ? 1 : RulesLines + LinesPerResult * m_finished;
+    QCOMPARE(F1->M1->document()->blockCount(), lines);
     if (m_phase == Phase::Results)
         checkLatestResult();
 }

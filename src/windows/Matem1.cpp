@@ -12,6 +12,7 @@
 #include "picture/PicturePlaces.h"
 #include "windows/CaptionLabel.h"
 #include "windows/DesignColours.h"
+#include "windows/FixedTextBox.h"
 #include "windows/Fonts.h"
 #include "windows/GradeTable.h"
 #include "windows/Matem1Texts.h"
@@ -25,7 +26,6 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -213,9 +213,8 @@ void TF1::createStatusBar()
 
 void TF1::createResultsBox()
 {
-    M1 = new QPlainTextEdit(m_client);
+    M1 = new FixedTextBox(Matem1Texts::GradingRules, Fonts::arial(19, false, true), m_client);
     M1->setGeometry(152, 344, 481, 153);
-    M1->setFont(Fonts::arial(19, false, true));
     QPalette colours = M1->palette();
     colours.setColor(QPalette::Text, Navy);
     colours.setColor(QPalette::Base, SystemColours::window());
@@ -225,10 +224,6 @@ void TF1::createResultsBox()
     M1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     M1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     M1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QStringList rules;
-    for (const char *line : Matem1Texts::GradingRules)
-        rules << text(line);
-    M1->setPlainText(rules.join(QLatin1Char('\n')));
     M1->hide();
 }
 
@@ -416,12 +411,12 @@ void TF1::RezClick()
     showInOrder({L6, L7});
 
     ++m_state.AttemptNumber;
-    M1->appendPlainText(QString());
-    M1->appendPlainText(QStringLiteral(" Спроба № %1").arg(m_state.AttemptNumber));
-    M1->appendPlainText(QStringLiteral(" Ви правильно виконали %1 із %2 завдань,")
-                            .arg(m_state.CorrectCount)
-                            .arg(QuestionsPerTest));
-    M1->appendPlainText(
+    M1->appendLine(QString());
+    M1->appendLine(QStringLiteral(" Спроба № %1").arg(m_state.AttemptNumber));
+    M1->appendLine(QStringLiteral(" Ви правильно виконали %1 із %2 завдань,")
+                       .arg(m_state.CorrectCount)
+                       .arg(QuestionsPerTest));
+    M1->appendLine(
         QStringLiteral(" що становить %1% ").arg(PointsPerAnswer * m_state.CorrectCount));
     // The pupil sees their own entry; the rules and the earlier entries stay above it.
     M1->verticalScrollBar()->setValue(M1->verticalScrollBar()->maximum());

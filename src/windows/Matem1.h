@@ -12,11 +12,11 @@
 #include <array>
 
 class CaptionLabel;
+class FixedTextBox;
 class PictureBox;
 class PieGauge;
 class QAction;
 class QMenu;
-class QPlainTextEdit;
 class QTimer;
 class StatusBar;
 
@@ -83,7 +83,7 @@ public:
     PictureBox *I1 = nullptr;
     PictureBox *IOk = nullptr;
     StatusBar *SB1 = nullptr;
-    QPlainTextEdit *M1 = nullptr;
+    FixedTextBox *M1 = nullptr;
     QMenu *N1 = nullptr;
     QAction *N2 = nullptr;
     QAction *N3 = nullptr;

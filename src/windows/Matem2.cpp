@@ -4,23 +4,9 @@
 #include "windows/Matem2.h"
 
 #include "windows/DesignColours.h"
+#include "windows/FixedTextBox.h"
 #include "windows/Fonts.h"
 #include "windows/HelpText.h"
-
-#include <QPlainTextEdit>
-#include <QStringList>
-
-namespace {
-
-QString helpText()
-{
-    QStringList lines;
-    for (const char *line : HelpText::lines)
-        lines.append(QString::fromUtf8(line));
-    return lines.join(QLatin1Char('\n'));
-}
-
-} // namespace
 
 THelp::THelp(QWidget *parent)
     : DialogWindow(QStringLiteral("Довідка користувача"), {99, 318}, {583, 215},
@@ -31,10 +17,9 @@ THelp::THelp(QWidget *parent)
 
 void THelp::createText()
 {
-    M1 = new QPlainTextEdit(this);
+    M1 = new FixedTextBox(HelpText::lines, Fonts::arial(21, false, true), this);
     M1->setObjectName(QStringLiteral("M1"));
     M1->setGeometry(8, 8, 569, 201);
-    M1->setFont(Fonts::arial(21, false, true));
     QPalette colours = M1->palette();
     colours.setColor(QPalette::Text, DesignColours::Navy);
     M1->setPalette(colours);
@@ -46,7 +31,5 @@ void THelp::createText()
     // Read-only still lets the pupil move through and select the text from the keyboard.
     M1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     M1->setFocusPolicy(Qt::StrongFocus);
-    M1->setPlainText(helpText());
-    M1->moveCursor(QTextCursor::Start);
     M1->setFocus();
 }

@@ -5,9 +5,10 @@
 
 #include "windows/DialogWindow.h"
 
-class QPlainTextEdit;
+class FixedTextBox;
 
-// The help window: a fixed text on how a test runs. Closing it only hides it.
+// The help window: a fixed text on how a test runs, put in when the window is first shown.
+// Closing it only hides it.
 class THelp : public DialogWindow
 {
     Q_OBJECT
@@ -15,7 +16,7 @@ class THelp : public DialogWindow
 public:
     explicit THelp(QWidget *parent = nullptr);
 
-    QPlainTextEdit *M1 = nullptr;
+    FixedTextBox *M1 = nullptr;
 
 private:
     void createText();
