@@ -4,13 +4,17 @@
 #include "DecorativeFrame.h"
 #include "FormulaText.h"
 #include "Version.h"
+#include "app/LazyIcon.h"
+#include "app/ProgramStyle.h"
 #include "assets/BuiltinPictures.h"
 #include "picture/JpegPicture.h"
 #include "picture/PicturePlaces.h"
 
+#include <QAction>
 #include <QFile>
 #include <QPainter>
 #include <QTest>
+#include <QWidget>
 
 using BuiltinPictures::Jpeg;
 
@@ -69,6 +73,8 @@ private slots:
     void markerCopiesTheAnswerCorner();
     void menuPictureIsA24BitBitmap();
     void iconHasSixteenColoursAndAMask();
+    void lazyIconIsMadeAtItsFirstDraw();
+    void overflowButtonIconIsTheStylesOwn();
 
     void formulaFitsItsFrame_data();
     void formulaFitsItsFrame();
@@ -135,9 +141,46 @@ void TestAssets::markerCopiesTheAnswerCorner()
 void TestAssets::menuPictureIsA24BitBitmap()
 {
     QCOMPARE(BuiltinPictures::menuPicture().size(), QSize(41, 41));
+    QCOMPARE(BuiltinPictures::menuIcon().pixmap(41).toImage(),
+             BuiltinPictures::menuPicture().toImage());
     const QByteArray bitmap = resource(QStringLiteral(":/assets/menu-picture.bmp"));
     QVERIFY(bitmap.startsWith("BM"));
     QCOMPARE(int(uchar(bitmap.at(28))) | int(uchar(bitmap.at(29))) << 8, 24);
+}
+
+void TestAssets::lazyIconIsMadeAtItsFirstDraw()
+{
+    int made = 0;
+    const QIcon icon = lazyIcon([&made] {
+        ++made;
+        QPixmap pixmap(16, 16);
+        pixmap.fill(Qt::red);
+        return QIcon(pixmap);
+    });
+    QWidget window;
+    window.setWindowIcon(icon);
+    QAction action;
+    action.setIcon(icon);
+    QVERIFY(!window.windowIcon().isNull());
+    QCOMPARE(made, 0);
+
+    QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(16, 16)});
+    QCOMPARE(action.icon().pixmap(16).toImage().pixelColor(8, 8), QColor(Qt::red));
+    QCOMPARE(made, 1);
+}
+
+void TestAssets::overflowButtonIconIsTheStylesOwn()
+{
+    ProgramStyle style;
+    QProxyStyle plain;
+    for (const auto which :
+         {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+        const QIcon own = plain.standardIcon(which);
+        const QIcon lazy = style.standardIcon(which);
+        QVERIFY(!own.isNull());
+        QCOMPARE(lazy.availableSizes(), own.availableSizes());
+        QCOMPARE(lazy.pixmap(16).toImage(), own.pixmap(16).toImage());
+    }
 }
 
 void TestAssets::iconHasSixteenColoursAndAMask()

@@ -4,6 +4,7 @@
 #include "app/Application.h"
 
 #include "app/PlatformStart.h"
+#include "app/ProgramStyle.h"
 #include "app/QtTranslation.h"
 #include "picture/PictureKinds.h"
 #include "windows/Matem1.h"
@@ -48,6 +49,7 @@ int runZarnivo(char *argv[])
     PictureKinds::registerAll();
     const std::unique_ptr<QTranslator> qtTexts = installQtTranslation();
     QApplication::setApplicationName(QString::fromUtf8(Matem1Texts::Title));
+    QApplication::setStyle(new ProgramStyle);
     // Only the main window's closing ends the program; the other two merely hide.
     QApplication::setQuitOnLastWindowClosed(false);
 

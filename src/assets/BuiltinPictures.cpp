@@ -3,7 +3,10 @@
 
 #include "assets/BuiltinPictures.h"
 
+#include "app/LazyIcon.h"
+
 #include <QFile>
+#include <QImageReader>
 #include <QString>
 
 static void initAssets()
@@ -56,6 +59,19 @@ QByteArray resourceBytes(const QString &name)
     return file.readAll();
 }
 
+// Read by Qt's built-in handler of `format`. Left to guess, the reader would first load every
+// image plugin installed to ask whether it reads the format, a large part of the start-up.
+QImage builtinImage(const QString &name, const char *format)
+{
+    ensureResources();
+    QImageReader reader(name, format);
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    if (image.isNull())
+        qFatal("built-in picture %s cannot be read", qPrintable(name));
+    return image;
+}
+
 } // namespace
 
 JpegPicture picture(Jpeg which)
@@ -72,14 +88,19 @@ JpegPicture sampleAnswer(int answer)
 
 QPixmap menuPicture()
 {
-    ensureResources();
-    return QPixmap(QStringLiteral(":/assets/menu-picture.bmp"));
+    return QPixmap::fromImage(builtinImage(QStringLiteral(":/assets/menu-picture.bmp"), "bmp"));
+}
+
+QIcon menuIcon()
+{
+    return lazyIcon([] { return QIcon(menuPicture()); });
 }
 
 QIcon programIcon()
 {
-    ensureResources();
-    return QIcon(QStringLiteral(":/assets/icon.png"));
+    return lazyIcon([] {
+        return QIcon(QPixmap::fromImage(builtinImage(QStringLiteral(":/assets/icon.png"), "png")));
+    });
 }
 
 } // namespace BuiltinPictures

@@ -34,6 +34,8 @@ JpegPicture picture(Jpeg which);
 JpegPicture sampleAnswer(int answer);
 
 QPixmap menuPicture();
+// The menu picture and the program's icon, each read when first drawn (see lazyIcon).
+QIcon menuIcon();
 QIcon programIcon();
 
 } // namespace BuiltinPictures

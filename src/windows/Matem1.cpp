@@ -240,7 +240,7 @@ void TF1::createMenu()
     };
     N1 = menuBar()->addMenu(text(Matem1Texts::ProgramMenu));
     N2 = addItem(N1, Matem1Texts::TestingItem, Qt::Key_F2, &TF1::PohzClick);
-    N2->setIcon(BuiltinPictures::menuPicture());
+    N2->setIcon(BuiltinPictures::menuIcon());
     N3 = addItem(N1, Matem1Texts::ExitItem, Qt::Key_F10, &TF1::N3Click);
     N4 = menuBar()->addMenu(text(Matem1Texts::HelpMenu));
     N6 = addItem(N4, Matem1Texts::AssistanceItem, Qt::Key_F1, &TF1::N6Click);
