@@ -7,6 +7,7 @@
 #include "ProgramUnderBench.h"
 #include "QuestionSetFolder.h"
 #include "windows/Matem1.h"
+#include "windows/Matem1Layout.h"
 #include "windows/PieGauge.h"
 
 #include <QApplication>
@@ -65,14 +66,14 @@ void repaintGauge(benchmark::State &state, PieGauge &gauge, QSize size, int low,
 void timeGauge(benchmark::State &state, ProgramUnderBench &program)
 {
     showQuestion(program);
-    repaintGauge(state, *program.window().G1, QSize(105, 97), 40, 41);
+    repaintGauge(state, *program.window().G1, Matem1Layout::GaugeSize, 40, 41);
 }
 
 void scoreGauge(benchmark::State &state, ProgramUnderBench &program)
 {
     showQuestion(program);
     program.finishTest();
-    repaintGauge(state, *program.window().G2, QSize(417, 297), 55, 60);
+    repaintGauge(state, *program.window().G2, Matem1Layout::ResultsView.scoreGauge, 55, 60);
 }
 
 // Widgets painted per tick: the time gauge, and the caption that overlaps its last row.

@@ -12,6 +12,7 @@
 #include "windows/CaptionLabel.h"
 #include "windows/FixedTextBox.h"
 #include "windows/Matem1.h"
+#include "windows/Matem1Layout.h"
 #include "windows/PieGauge.h"
 #include "windows/StatusBar.h"
 #include "windows/SystemColours.h"
@@ -441,10 +442,11 @@ void EngineTest::resultsViewReplacesTestView()
     for (QWidget *hidden : std::initializer_list<QWidget *>{F1->G1, F1->L2, F1->I1z8, F1->I1,
                                                             F1->IOk, F1->Zas, F1->ZasPol})
         QVERIFY(!hidden->isVisible());
-    QCOMPARE(F1->G2->geometry(), QRect(16, 40, 417, 297));
+    using namespace Matem1Layout;
+    QCOMPARE(F1->G2->geometry(), QRect(ScoreGaugePlace, ResultsView.scoreGauge));
     QCOMPARE(F1->G2->percentFont().pixelSize(), 96);
-    QCOMPARE(F1->L1->pos(), QPoint(34, 334));
-    QCOMPARE(F1->L3->pos(), QPoint(46, 0));
+    QCOMPARE(F1->L1->pos(), QPoint(ScoreCaptionPlace.x(), ResultsView.scoreCaptionTop));
+    QCOMPARE(F1->L3->pos(), QPoint(ResultsView.headingLeft, HeadingPlace.y()));
     QCOMPARE(F1->L3->caption(), QStringLiteral(" Повідомте результат тестування вчителю"));
     QCOMPARE(F1->L3->captionFont().pixelSize(), 29);
     QVERIFY(F1->N2->isEnabled());

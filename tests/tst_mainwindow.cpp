@@ -11,6 +11,7 @@
 #include "windows/CaptionLabel.h"
 #include "windows/FixedTextBox.h"
 #include "windows/Matem1.h"
+#include "windows/Matem1Layout.h"
 #include "windows/Matem2.h"
 #include "windows/PieGauge.h"
 #include "windows/StatusBar.h"
@@ -116,8 +117,9 @@ void MainWindowTest::controlsStandWhereDesigned_data()
     using namespace PicturePlaces;
     QTest::newRow("lower banner") << "ZasPol" << LowerTitleBanner.control;
     QTest::newRow("upper banner") << "Zas" << UpperTitleBanner.control;
-    QTest::newRow("time gauge") << "G1" << QRect(664, 40, 105, 97);
-    QTest::newRow("score gauge") << "G2" << QRect(16, 40, 105, 97);
+    using namespace Matem1Layout;
+    QTest::newRow("time gauge") << "G1" << QRect(TimeGaugePlace, GaugeSize);
+    QTest::newRow("score gauge") << "G2" << QRect(ScoreGaugePlace, GaugeSize);
     for (int slot = 0; slot < AnswerTileCount; ++slot) {
         const QString name = QStringLiteral("I1z%1").arg(slot + 1);
         QTest::addRow("tile %d", slot + 1)
@@ -128,15 +130,15 @@ void MainWindowTest::controlsStandWhereDesigned_data()
     QTest::newRow("status bar") << "SB1"
                                 << QRect(0, MainClient.height() - StatusBarHeight,
                                          MainClient.width(), StatusBarHeight);
-    QTest::newRow("results box") << "M1" << QRect(152, 344, 481, 153);
+    QTest::newRow("results box") << "M1" << ResultsBox;
     // Labels size themselves to their captions; only their places are fixed.
-    QTest::newRow("score caption") << "L1" << QRect(34, 334, 0, 0);
-    QTest::newRow("time caption") << "L2" << QRect(696, 136, 0, 0);
-    QTest::newRow("heading") << "L3" << QRect(120, 0, 0, 0);
-    QTest::newRow("your") << "L4" << QRect(576, 32, 0, 0);
-    QTest::newRow("result") << "L5" << QRect(488, 88, 0, 0);
-    QTest::newRow("grade") << "L6" << QRect(592, 168, 0, 0);
-    QTest::newRow("grade word") << "L7" << QRect(560, 272, 0, 0);
+    QTest::newRow("score caption") << "L1" << QRect(ScoreCaptionPlace, QSize());
+    QTest::newRow("time caption") << "L2" << QRect(TimeCaptionPlace, QSize());
+    QTest::newRow("heading") << "L3" << QRect(HeadingPlace, QSize());
+    QTest::newRow("your") << "L4" << QRect(YourPlace, QSize());
+    QTest::newRow("result") << "L5" << QRect(ResultPlace, QSize());
+    QTest::newRow("grade") << "L6" << QRect(GradePlace, QSize());
+    QTest::newRow("grade word") << "L7" << QRect(GradeWordPlace, QSize());
 }
 
 void MainWindowTest::controlsStandWhereDesigned()
@@ -269,11 +271,12 @@ void MainWindowTest::testStartSetsUpTestView()
     for (QWidget *hidden : std::initializer_list<QWidget *>{F1->Zas, F1->ZasPol, F1->M1, F1->L4,
                                                             F1->L5, F1->L6, F1->L7})
         QVERIFY(!hidden->isVisible());
-    QCOMPARE(F1->L1->pos(), QPoint(34, 134));
+    using Matem1Layout::TestView;
+    QCOMPARE(F1->L1->pos(), QPoint(Matem1Layout::ScoreCaptionPlace.x(), TestView.scoreCaptionTop));
     QCOMPARE(F1->L1->fontColor(), QColor(255, 0, 0));
     QCOMPARE(F1->L3->caption(), QStringLiteral(" Вкажіть праву частину формули"));
-    QCOMPARE(F1->L3->x(), 120);
-    QCOMPARE(F1->G2->size(), QSize(105, 97));
+    QCOMPARE(F1->L3->x(), TestView.headingLeft);
+    QCOMPARE(F1->G2->size(), TestView.scoreGauge);
     QVERIFY(!F1->N2->isEnabled());
     QCOMPARE(m_program->random().reseeds(), 1);
     QCOMPARE(F1->testState().Position, 2);
@@ -375,10 +378,10 @@ void MainWindowTest::secondTestResetsCountersButNotAttempts()
     QCOMPARE(state.CorrectCount, 0);
     QCOMPARE(state.AttemptNumber, 1);
     QCOMPARE(F1->G2->progress(), 0);
-    QCOMPARE(F1->G2->size(), QSize(105, 97));
-    QCOMPARE(F1->L1->y(), 134);
+    QCOMPARE(F1->G2->size(), Matem1Layout::TestView.scoreGauge);
+    QCOMPARE(F1->L1->y(), Matem1Layout::TestView.scoreCaptionTop);
     QCOMPARE(F1->L1->fontColor(), QColor(255, 0, 0));
-    QCOMPARE(F1->L3->x(), 120);
+    QCOMPARE(F1->L3->x(), Matem1Layout::TestView.headingLeft);
     QVERIFY(!F1->M1->isVisible());
     QVERIFY(!F1->L6->isVisible());
     QCOMPARE(F1->SB1->panelText(1), QStringLiteral("  0 із 20"));

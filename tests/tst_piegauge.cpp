@@ -23,7 +23,7 @@ QColor inverse(const QColor &colour)
 
 PieLook designLook(int percent, const QColor &fore, const QColor &back = Qt::white)
 {
-    return {Design, percent, 0, 100, fore, back, Grey, Fonts::arial(37, true, false)};
+    return {Design, percent, 0, 100, fore, back, Grey, Fonts::arial(37, QFont::Bold)};
 }
 
 QColor at(const QImage &image, int x, int y)
@@ -309,7 +309,7 @@ void TestPieGauge::invertsOnlyTheLetters()
 
     PieLook look = designLook(percent, Qt::red);
     look.size = size;
-    look.font = Fonts::arial(pixels, true, false);
+    look.font = Fonts::arial(pixels, QFont::Bold);
 
     // The same text written plainly, aliased, centred on the font's line.
     QImage plain(size, QImage::Format_RGB32);
@@ -410,7 +410,7 @@ void TestPieGauge::repaintsOnlyOnChange_data()
     QTest::newRow("fore colour") << GaugeChange([](PieGauge &g) { g.setForeColor(Qt::red); });
     QTest::newRow("back colour") << GaugeChange([](PieGauge &g) { g.setBackColor(Qt::cyan); });
     QTest::newRow("font") << GaugeChange(
-        [](PieGauge &g) { g.setPercentFont(Fonts::arial(20, false, true)); });
+        [](PieGauge &g) { g.setPercentFont(Fonts::arial(20, QFont::Normal, QFont::StyleItalic)); });
     QTest::newRow("font point size") << GaugeChange([](PieGauge &g) { g.setFontPointSize(72); });
 }
 
@@ -465,7 +465,10 @@ void TestPieGauge::reusesNothingStale()
         {"first percentage", [](PieGauge &g) { g.setProgress(40); }},
         {"next percentage", [](PieGauge &g) { g.setProgress(41); }},
         {"percentage seen before", [](PieGauge &g) { g.setProgress(40); }},
-        {"font", [](PieGauge &g) { g.setPercentFont(Fonts::arial(20, false, true)); }},
+        {"font",
+         [](PieGauge &g) {
+             g.setPercentFont(Fonts::arial(20, QFont::Normal, QFont::StyleItalic));
+         }},
         {"percentage in the new font", [](PieGauge &g) { g.setProgress(41); }},
         {"font size", [](PieGauge &g) { g.setFontPointSize(72); }},
         {"size", [](PieGauge &g) { g.resize(417, 297); }},

@@ -5,12 +5,12 @@
 
 namespace Fonts {
 
-QFont arial(int pixels, bool bold, bool italic)
+QFont arial(int pixels, QFont::Weight weight, QFont::Style style)
 {
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(pixels);
-    font.setBold(bold);
-    font.setItalic(italic);
+    font.setWeight(weight);
+    font.setStyle(style);
     return font;
 }
 

@@ -15,6 +15,7 @@ constexpr int pixelsForPoints(int points)
     return (points * 96 * 2 + 72) / (72 * 2);
 }
 
-QFont arial(int pixels, bool bold, bool italic);
+QFont arial(int pixels, QFont::Weight weight = QFont::Normal,
+            QFont::Style style = QFont::StyleNormal);
 
 } // namespace Fonts

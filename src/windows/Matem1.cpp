@@ -15,6 +15,7 @@
 #include "windows/FixedTextBox.h"
 #include "windows/Fonts.h"
 #include "windows/GradeTable.h"
+#include "windows/Matem1Layout.h"
 #include "windows/Matem1Texts.h"
 #include "windows/Matem2.h"
 #include "windows/Matem3.h"
@@ -39,9 +40,7 @@ QString text(const char *utf8)
 using namespace DesignColours;
 
 using namespace PicturePlaces;
-
-constexpr QSize GaugeSize(105, 97);
-constexpr QSize ResultsGaugeSize(417, 297);
+using namespace Matem1Layout;
 
 constexpr int TimeRedFrom = 75;
 constexpr int RedScoreUpTo = 44;
@@ -84,7 +83,6 @@ PieGauge *newGauge(QWidget *parent, QPoint position, const QColor &fore)
     gauge->setGeometry(QRect(position, GaugeSize));
     gauge->setForeColor(fore);
     gauge->setBackColor(White);
-    gauge->setPercentFont(Fonts::arial(37, true, false));
     gauge->hide();
     return gauge;
 }
@@ -144,6 +142,14 @@ TF1::TF1(QWidget *parent)
 
 TF1::~TF1() = default;
 
+std::array<PictureBox *, AnswerTileCount> TF1::answerTiles() const
+{
+    std::array<PictureBox *, AnswerTileCount> tiles{};
+    for (int slot = 1; slot <= AnswerTileCount; ++slot)
+        tiles.at(slot - 1) = tile(slot);
+    return tiles;
+}
+
 // Created in stacking order: where two controls overlap, the later one is drawn above.
 void TF1::createControls()
 {
@@ -155,39 +161,31 @@ void TF1::createControls()
     connect(ZasPol, &PictureBox::clicked, this, guardedSlot(this, &TF1::ZasPolClick));
     connect(Zas, &PictureBox::clicked, this, guardedSlot(this, &TF1::ZasClick));
 
-    G1 = newGauge(m_client, QPoint(664, 40), Black);
-    G2 = newGauge(m_client, QPoint(16, 40), SystemColours::inactiveCaption());
+    G1 = newGauge(m_client, TimeGaugePlace, Black);
+    G2 = newGauge(m_client, ScoreGaugePlace, SystemColours::inactiveCaption());
 
-    for (int slot = 0; slot < int(m_tiles.size()); ++slot) {
-        const bool fixedTile = slot == AnswerTileCount - 1;
-        auto *tile = newPicture(m_client, QRect(AnswerSlots.at(slot), AnswerTile.control.size()),
-                                fixedTile ? BuiltinPictures::picture(Jpeg::FixedTile)
-                                          : BuiltinPictures::sampleAnswer(slot + 1));
+    for (int slot = 1; slot <= AnswerTileCount; ++slot) {
+        const bool fixedTile = slot == AnswerTileCount;
+        PictureBox *&tile = this->*AnswerTileMembers.at(slot - 1);
+        tile = newPicture(m_client, QRect(AnswerSlots.at(slot - 1), AnswerTile.control.size()),
+                          fixedTile ? BuiltinPictures::picture(Jpeg::FixedTile)
+                                    : BuiltinPictures::sampleAnswer(slot));
         tile->setCursor(Qt::PointingHandCursor);
         tile->hide();
         connect(tile, &PictureBox::clicked, this,
-                guardedSlot(this, slot == 0 ? &TF1::PravClick : &TF1::ProcolClick));
-        m_tiles.at(slot) = tile;
+                guardedSlot(this, slot == 1 ? &TF1::PravClick : &TF1::ProcolClick));
     }
-    I1z1 = m_tiles[0];
-    I1z2 = m_tiles[1];
-    I1z3 = m_tiles[2];
-    I1z4 = m_tiles[3];
-    I1z5 = m_tiles[4];
-    I1z6 = m_tiles[5];
-    I1z7 = m_tiles[6];
-    I1z8 = m_tiles[7];
 
-    const QFont captionFont = Fonts::arial(27, true, true);
-    const QFont headingFont = Fonts::arial(48, true, true);
-    L1 = newLabel(m_client, {34, 334}, Matem1Texts::ScoreCaption, captionFont, Red);
-    L2 = newLabel(m_client, {696, 136}, Matem1Texts::TimeCaption, captionFont, Blue);
-    L3 =
-        newLabel(m_client, {120, 0}, Matem1Texts::DesignHeading, Fonts::arial(32, true, true), Red);
-    L4 = newLabel(m_client, {576, 32}, Matem1Texts::Your, headingFont, Purple);
-    L5 = newLabel(m_client, {488, 88}, Matem1Texts::Result, headingFont, Purple);
-    L6 = newLabel(m_client, {592, 168}, "", Fonts::arial(96, true, false), Red);
-    L7 = newLabel(m_client, {560, 272}, "", Fonts::arial(48, false, false), Red);
+    const QFont captionFont = Fonts::arial(27, QFont::Bold, QFont::StyleItalic);
+    const QFont headingFont = Fonts::arial(48, QFont::Bold, QFont::StyleItalic);
+    L1 = newLabel(m_client, ScoreCaptionPlace, Matem1Texts::ScoreCaption, captionFont, Red);
+    L2 = newLabel(m_client, TimeCaptionPlace, Matem1Texts::TimeCaption, captionFont, Blue);
+    L3 = newLabel(m_client, HeadingPlace, Matem1Texts::DesignHeading,
+                  Fonts::arial(32, QFont::Bold, QFont::StyleItalic), Red);
+    L4 = newLabel(m_client, YourPlace, Matem1Texts::Your, headingFont, Purple);
+    L5 = newLabel(m_client, ResultPlace, Matem1Texts::Result, headingFont, Purple);
+    L6 = newLabel(m_client, GradePlace, "", Fonts::arial(96, QFont::Bold), Red);
+    L7 = newLabel(m_client, GradeWordPlace, "", Fonts::arial(48), Red);
 
     I1 = newPicture(m_client, QuestionPicture.control,
                     BuiltinPictures::picture(Jpeg::SampleQuestion));
@@ -203,9 +201,9 @@ void TF1::createStatusBar()
 {
     SB1 = new StatusBar(m_client);
     SB1->setGeometry(0, MainClient.height() - StatusBarHeight, MainClient.width(), StatusBarHeight);
-    constexpr std::array<int, StatusBar::PanelCount> widths = {100, 80, 100, 80, 50};
+    static_assert(StatusPanelWidths.size() == StatusBar::PanelCount);
     for (int panel = 0; panel < StatusBar::PanelCount; ++panel)
-        SB1->setPanelWidth(panel, widths.at(panel));
+        SB1->setPanelWidth(panel, StatusPanelWidths.at(panel));
     SB1->setPanelText(DoneCaptionPanel, text(Matem1Texts::DoneCaption));
     SB1->setPanelText(CorrectCaptionPanel, text(Matem1Texts::CorrectCaption));
     SB1->setPanelText(CreditPanel, text(Matem1Texts::CreditLine));
@@ -213,8 +211,9 @@ void TF1::createStatusBar()
 
 void TF1::createResultsBox()
 {
-    M1 = new FixedTextBox(Matem1Texts::GradingRules, Fonts::arial(19, false, true), m_client);
-    M1->setGeometry(152, 344, 481, 153);
+    M1 = new FixedTextBox(Matem1Texts::GradingRules,
+                          Fonts::arial(19, QFont::Normal, QFont::StyleItalic), m_client);
+    M1->setGeometry(ResultsBox);
     QPalette colours = M1->palette();
     colours.setColor(QPalette::Text, Navy);
     colours.setColor(QPalette::Base, SystemColours::window());
@@ -260,12 +259,12 @@ void TF1::ShowProgress()
 void TF1::PohzClick()
 {
     // Undo what the results of the previous test changed.
-    G2->setFontPointSize(28);
-    setTop(L1, 134);
-    G2->resize(GaugeSize);
+    G2->setFontPointSize(TestView.scorePercentPoints);
+    setTop(L1, TestView.scoreCaptionTop);
+    G2->resize(TestView.scoreGauge);
     L3->setCaption(text(Matem1Texts::TestHeading));
-    setLeft(L3, 120);
-    L3->setFontPointSize(24);
+    setLeft(L3, TestView.headingLeft);
+    L3->setFontPointSize(TestView.headingPoints);
 
     m_state.AnsweredCount = 0;
     m_state.CorrectCount = 0;
@@ -313,10 +312,10 @@ void TF1::DispClick()
     const int question = m_state.CurrentQuestion;
     LoadPicture(*I1, questionFile(question));
     for (int answer = 1; answer <= AnswerFileCount; ++answer)
-        LoadPicture(*m_tiles.at(answer - 1), answerFile(question, answer));
+        LoadPicture(*tile(answer), answerFile(question, answer));
     ++m_state.Position;
     for (int answer = 1; answer <= AnswerFileCount; ++answer)
-        m_tiles.at(answer - 1)->show();
+        tile(answer)->show();
     showInOrder({I1, IOk});
     T1->start();
     T1Timer();
@@ -327,7 +326,7 @@ void TF1::VibClick()
     I1z1->move(AnswerSlots[0]);
     IOk->move(AnswerSlots[0]);
     for (int slot = 2; slot <= MovableSlots; ++slot)
-        m_tiles.at(slot - 1)->move(AnswerSlots.at(slot - 1));
+        tile(slot)->move(AnswerSlots.at(slot - 1));
 
     const int slot = m_random->below(MovableSlots) + 1;
     if (slot == 1)
@@ -335,14 +334,14 @@ void TF1::VibClick()
     // The correct tile, with the marker on its corner, trades places with the tile of that slot.
     I1z1->move(AnswerSlots.at(slot - 1));
     IOk->move(AnswerSlots.at(slot - 1));
-    m_tiles.at(slot - 1)->move(AnswerSlots[0]);
+    tile(slot)->move(AnswerSlots[0]);
 }
 
 void TF1::DizClick()
 {
     G1->setProgress(0);
     for (int answer = 1; answer <= AnswerFileCount; ++answer)
-        m_tiles.at(answer - 1)->hide();
+        tile(answer)->hide();
     hideInOrder({I1, IOk});
     DispClick();
 }
@@ -402,11 +401,11 @@ void TF1::RezClick()
     L7->setFontColor(grade.color);
     setLeft(L7, grade.wordLeft);
 
-    setTop(L1, 334);
-    G2->resize(ResultsGaugeSize);
-    G2->setFontPointSize(72);
-    setLeft(L3, 46);
-    L3->setFontPointSize(22);
+    setTop(L1, ResultsView.scoreCaptionTop);
+    G2->resize(ResultsView.scoreGauge);
+    G2->setFontPointSize(ResultsView.scorePercentPoints);
+    setLeft(L3, ResultsView.headingLeft);
+    L3->setFontPointSize(ResultsView.headingPoints);
     L3->setCaption(text(Matem1Texts::ResultsHeading));
     showInOrder({L6, L7});
 

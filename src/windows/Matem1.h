@@ -56,10 +56,7 @@ public:
     // The client area, below the menu bar, that holds every control.
     QWidget *clientArea() const { return m_client; }
     // I1z1 .. I1z8 in order.
-    const std::array<PictureBox *, PicturePlaces::AnswerTileCount> &answerTiles() const
-    {
-        return m_tiles;
-    }
+    std::array<PictureBox *, PicturePlaces::AnswerTileCount> answerTiles() const;
 
     PictureBox *ZasPol = nullptr;
     PictureBox *Zas = nullptr;
@@ -102,9 +99,14 @@ private:
     void createMenu();
     void drawQuestions();
     void loadLowerBanner();
+    // Answer tile I1z<slot>, slot 1..8.
+    PictureBox *tile(int slot) const { return this->*AnswerTileMembers.at(slot - 1); }
+
+    static constexpr std::array<PictureBox * TF1::*, PicturePlaces::AnswerTileCount>
+        AnswerTileMembers = {&TF1::I1z1, &TF1::I1z2, &TF1::I1z3, &TF1::I1z4,
+                             &TF1::I1z5, &TF1::I1z6, &TF1::I1z7, &TF1::I1z8};
 
     QWidget *m_client = nullptr;
-    std::array<PictureBox *, PicturePlaces::AnswerTileCount> m_tiles{};
     TestState m_state;
     ClockSeededRandom m_clockRandom;
     RandomSource *m_random = &m_clockRandom;

@@ -17,7 +17,8 @@ THelp::THelp(QWidget *parent)
 
 void THelp::createText()
 {
-    M1 = new FixedTextBox(HelpText::lines, Fonts::arial(21, false, true), this);
+    M1 = new FixedTextBox(HelpText::lines, Fonts::arial(21, QFont::Normal, QFont::StyleItalic),
+                          this);
     M1->setObjectName(QStringLiteral("M1"));
     M1->setGeometry(8, 8, 569, 201);
     QPalette colours = M1->palette();

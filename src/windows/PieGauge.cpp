@@ -14,9 +14,6 @@
 
 namespace {
 
-constexpr QSize DesignSize(105, 97);
-constexpr int DesignFontPixels = 37;
-
 QString percentText(int percent)
 {
     return QStringLiteral("%1%").arg(percent);
@@ -73,7 +70,7 @@ QImage paintPie(const PieLook &look)
 
 PieGauge::PieGauge(QWidget *parent)
     : QWidget(parent)
-    , m_font(Fonts::arial(DesignFontPixels, true, false))
+    , m_font(Fonts::arial(DesignFontPixels, QFont::Bold))
 {
     // Every pixel comes from the composed picture; nothing needs erasing first.
     setAttribute(Qt::WA_OpaquePaintEvent);

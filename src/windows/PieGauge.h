@@ -39,6 +39,10 @@ class PieGauge : public QWidget
     Q_OBJECT
 
 public:
+    // The size the gauges are designed at, and their percentage's character height.
+    static constexpr QSize DesignSize{105, 97};
+    static constexpr int DesignFontPixels = 37;
+
     explicit PieGauge(QWidget *parent = nullptr);
 
     int progress() const { return m_value; }

@@ -46,11 +46,12 @@ QImage framedFormula(QSize size, FrameStyle style, const QString &formula, const
     return image;
 }
 
-QFont serif(int pixelSize, bool bold, bool italic)
+QFont serif(int pixelSize, QFont::Weight weight = QFont::Normal,
+            QFont::Style style = QFont::StyleNormal)
 {
     QFont font = formulaFont(pixelSize);
-    font.setBold(bold);
-    font.setItalic(italic);
+    font.setWeight(weight);
+    font.setStyle(style);
     return font;
 }
 
@@ -153,13 +154,15 @@ QImage titlePicture(QSize size, int nameHeight, int noteHeight)
     painter.setPen(Qt::NoPen);
 
     // The name stands a little above the middle, leaving the bottom line to the note.
-    const QPainterPath name = textPath(QStringLiteral("Zarnivo"), serif(nameHeight, true, true));
+    const QPainterPath name =
+        textPath(QStringLiteral("Zarnivo"), serif(nameHeight, QFont::Bold, QFont::StyleItalic));
     const QPointF nameCentre = QRectF(interior).center() - QPointF(0, noteHeight * 0.35);
     painter.setBrush(NameRed);
     painter.drawPath(name.translated(nameCentre - name.boundingRect().center()));
 
     const QString note = QStringLiteral("2012–2026  v") + QStringLiteral(ZARNIVO_VERSION_SHORT);
-    const QPainterPath notePath = textPath(note, serif(noteHeight, false, true));
+    const QPainterPath notePath =
+        textPath(note, serif(noteHeight, QFont::Normal, QFont::StyleItalic));
     const QRectF noteInk = notePath.boundingRect();
     painter.setBrush(NoteBlue);
     painter.drawPath(notePath.translated(interior.right() + 1 - noteInk.right(),
@@ -174,12 +177,16 @@ QImage sampleBanner()
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
 
-    const QFont keyFont = serif(23, true, false);
-    const QFont saying = serif(23, false, true);
+    const QFont keyFont = serif(23, QFont::Bold);
+    const QFont saying = serif(23, QFont::Normal, QFont::StyleItalic);
     const QColor ink(30, 30, 36);
     const QList<TextLine> lines{
-        {{{QStringLiteral("Формули зведення"), serif(62, true, true), NameRed}}, 0},
-        {{{QStringLiteral("тригонометрія · 10 клас"), serif(27, false, true), NoteBlue}}, 40},
+        {{{QStringLiteral("Формули зведення"), serif(62, QFont::Bold, QFont::StyleItalic),
+           NameRed}},
+         0},
+        {{{QStringLiteral("тригонометрія · 10 клас"), serif(27, QFont::Normal, QFont::StyleItalic),
+           NoteBlue}},
+         40},
         {{{QStringLiteral("F2"), keyFont, ink},
           {QStringLiteral(" — почати тестування,   "), saying, ink},
           {QStringLiteral("F1"), keyFont, ink},
@@ -198,10 +205,11 @@ QImage sampleAbout()
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
 
-    const QFont saying = serif(18, false, true);
-    const QFont name = serif(18, false, false);
+    const QFont saying = serif(18, QFont::Normal, QFont::StyleItalic);
+    const QFont name = serif(18);
     const QList<TextLine> lines{
-        {{{QStringLiteral("Приклад тесту: 30 формул зведення"), serif(28, true, true), NameRed}},
+        {{{QStringLiteral("Приклад тесту: 30 формул зведення"),
+           serif(28, QFont::Bold, QFont::StyleItalic), NameRed}},
          0},
         {{{QStringLiteral("Питання взято з файлу "), saying, NoteBlue},
           {QStringLiteral("examples/reduction-formulas.txt"), name, StitchBlack}},
@@ -222,7 +230,7 @@ QImage formulaPicture(QSize size, FrameStyle style, const QString &formula, int 
 QImage fixedTile()
 {
     return framedFormula(AnswerSize, FrameStyle::Answer, QStringLiteral("Інша відповідь"),
-                         serif(AnswerFormulaPixels, true, false));
+                         serif(AnswerFormulaPixels, QFont::Bold));
 }
 
 QImage marker()
