@@ -9,3 +9,4 @@ class ProgramUnderBench;
 void registerTransitionBenchmarks(ProgramUnderBench &program);
 void registerGaugeBenchmarks(ProgramUnderBench &program);
 void registerProcessBenchmarks(const ProgramUnderBench &program);
+void registerHostileBenchmarks(ProgramUnderBench &program);

@@ -72,9 +72,11 @@ std::string RatioReporter::record() const
 {
     return formatted("startup_vs_bare_ratio=%.2f startup_vs_text_ratio=%.2f "
                      "photo_vs_design_ratio=%.2f progressive_ratio=%.2f time_gauge_us=%.1f "
-                     "score_gauge_us=%.1f tick_widgets_painted=%.1f",
+                     "score_gauge_us=%.1f tick_widgets_painted=%.1f hostile_worst_ms=%.1f "
+                     "hostile_question_ms=%.1f",
                      counter("startup", "bare_ratio"), counter("startup", "text_ratio"),
                      counter("transition/photo_vs_design", "ratio"),
                      counter("transition/progressive", "ratio"), seconds("gauge/time") * 1e6,
-                     seconds("gauge/score") * 1e6, counter("tick/idle", "widgets_painted"));
+                     seconds("gauge/score") * 1e6, counter("tick/idle", "widgets_painted"),
+                     counter("hostile/worst", "worst_ms"), counter("hostile/question", "ms"));
 }

@@ -44,6 +44,7 @@ int main(int argc, char *argv[])
     registerTransitionBenchmarks(program);
     registerGaugeBenchmarks(program);
     registerProcessBenchmarks(program);
+    registerHostileBenchmarks(program);
 
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -35,13 +35,13 @@ constexpr long MaxMemory = 256L * 1024 * 1024;
 // The work of decoding a file of several scans, in block passes: its coefficient store is
 // cleared once, then each scan passes over every 8 x 8 block of the components it carries.
 // Real pictures carry their work in their bytes (Debian's progressive wallpapers up to 18 Mpx
-// need at most 3.1 block passes a byte, a progressive file of one flat colour 24), while a
+// need at most 3.6 block passes a byte and 3.9 million in all, a flat colour 28 a byte), while a
 // forged header claims work its bytes cannot hold. So the work allowed grows with the file's
 // size, as a zip tool's ratio limit does, under a cap; counted, not timed, so every machine
 // gives the same verdict.
 constexpr long long WorkForAnyFile = 1'000'000;
 constexpr long long WorkPerByte = 64;
-constexpr long long MaxWork = 8'000'000;
+constexpr long long MaxWork = 6'000'000;
 
 // The block passes a file of `fileSize` bytes may take to decode.
 constexpr long long workBudget(std::size_t fileSize)
