@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Zarnivo developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Starts the program where no display can be opened, with DISPLAY unset and with DISPLAY naming
+# Starts each program where no display can be opened, with DISPLAY unset and with DISPLAY naming
 # a display no server holds: each time one line naming DISPLAY, exit status 1, and no abort.
-#   tst_nodisplay.sh ZARNIVO
+#   tst_nodisplay.sh PROGRAM...   (zarnivo, zarnivo-editor)
 set -euo pipefail
-program=$(realpath "${1:?the zarnivo binary}")
+[ $# -gt 0 ] || { echo "usage: tst_nodisplay.sh PROGRAM..." >&2; exit 2; }
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 failures=0
@@ -14,8 +14,8 @@ failures=0
 absent=":$((60000 + RANDOM % 5000))"
 
 expect_one_line() {
-    local name=$1 expected=$2
-    shift 2
+    local program=$1 name=$2 expected=$3
+    shift 3
     local status=0
     (cd "$scratch" && env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$@" "$program") \
         >"$scratch/out" 2>"$scratch/err" || status=$?
@@ -31,7 +31,12 @@ expect_one_line() {
     fi
 }
 
-expect_one_line unset "zarnivo: no display to open: DISPLAY is not set" env -u DISPLAY
-expect_one_line unreachable "zarnivo: cannot open the display \"$absent\" named by DISPLAY" \
-    env DISPLAY="$absent"
+for program in "$@"; do
+    program=$(realpath "$program")
+    base=$(basename "$program")
+    expect_one_line "$program" "$base unset" "$base: no display to open: DISPLAY is not set" \
+        env -u DISPLAY
+    expect_one_line "$program" "$base unreachable" \
+        "$base: cannot open the display \"$absent\" named by DISPLAY" env DISPLAY="$absent"
+done
 [ "$failures" -eq 0 ]

@@ -15,6 +15,7 @@ source "$here/../scripts/lib/xserver.sh"
 mode=${1:?mode: install or deb}
 build=$(cd "${2:?build folder}" && pwd)
 appId=ua.zarnivo.zarnivo
+editorId=ua.zarnivo.zarnivo-editor
 
 skip() {
     echo "SKIPPED: $*"
@@ -46,10 +47,33 @@ pngSize() {
     echo "${w}x${h}"
 }
 
+# The menu entry ID of an installation under ROOT with prefix PREFIX: valid, named in Ukrainian,
+# under Education, starting COMMAND, with its icon at every size.
+checkMenuEntry() {
+    local root=$1 prefix=$2 id=$3 command=$4 entry program size icon
+    entry=$root$prefix/share/applications/$id.desktop
+    [ -f "$entry" ] || fail "no menu entry $prefix/share/applications/$id.desktop"
+    desktop-file-validate "$entry" || fail "the menu entry $id does not validate"
+    grep -qx 'Name\[uk\]=.*' "$entry" || fail "the menu entry $id has no Ukrainian name"
+    grep -qx 'Categories=\(.*;\)*Education;.*' "$entry" || fail "the menu entry $id is not in Education"
+    [ "$(sed -n 's/^Exec=//p' "$entry")" = "$command" ] ||
+        fail "the menu entry $id starts '$(sed -n 's/^Exec=//p' "$entry")', not '$command'"
+    program=${command%% *}
+    [ -x "$root$program" ] || fail "the menu entry's program $program is not installed"
+
+    grep -qx "Icon=$id" "$entry" || fail "the menu entry does not name the icon $id"
+    for size in 32 48 64 128 256; do
+        icon=$root$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png
+        [ -f "$icon" ] || fail "no ${size}x${size} icon $id"
+        [ "$(pngSize "$icon")" = "${size}x${size}" ] ||
+            fail "the ${size}x${size} icon $id is $(pngSize "$icon")"
+    done
+}
+
 # The files of an installation under ROOT whose prefix, as the installed files see it, is PREFIX.
 checkInstalledFiles() {
-    local root=$1 prefix=$2 tool size icon entry launcher program docs
-    for tool in zarnivo zarnivo-set zarnivo-check; do
+    local root=$1 prefix=$2 tool program docs
+    for tool in zarnivo zarnivo-editor zarnivo-set zarnivo-check; do
         [ -x "$root$prefix/bin/$tool" ] || fail "$prefix/bin/$tool is not installed"
     done
     for program in "$root$prefix"/bin/*; do
@@ -63,23 +87,8 @@ checkInstalledFiles() {
     gzip -dc "$docs/changelog.gz" | head -n 1 | grep -q '^zarnivo (' ||
         fail "no changelog.gz in $prefix/share/doc/zarnivo"
 
-    entry=$root$prefix/share/applications/$appId.desktop
-    [ -f "$entry" ] || fail "no menu entry $prefix/share/applications/$appId.desktop"
-    desktop-file-validate "$entry" || fail "the menu entry does not validate"
-    grep -qx 'Name\[uk\]=.*' "$entry" || fail "the menu entry has no Ukrainian name"
-    grep -qx 'Categories=\(.*;\)*Education;.*' "$entry" || fail "the menu entry is not in Education"
-    launcher=$(sed -n 's/^Exec=//p' "$entry")
-    [ "$launcher" = "$prefix/libexec/zarnivo/zarnivo-sample" ] ||
-        fail "the menu entry starts '$launcher', not the launcher under $prefix"
-    [ -x "$root$launcher" ] || fail "the menu entry's launcher $launcher is not installed"
-
-    grep -qx "Icon=$appId" "$entry" || fail "the menu entry does not name the icon $appId"
-    for size in 32 48 64 128 256; do
-        icon=$root$prefix/share/icons/hicolor/${size}x${size}/apps/$appId.png
-        [ -f "$icon" ] || fail "no ${size}x${size} icon"
-        [ "$(pngSize "$icon")" = "${size}x${size}" ] ||
-            fail "the ${size}x${size} icon is $(pngSize "$icon")"
-    done
+    checkMenuEntry "$root" "$prefix" "$appId" "$prefix/libexec/zarnivo/zarnivo-sample"
+    checkMenuEntry "$root" "$prefix" "$editorId" "$prefix/bin/zarnivo-editor %f"
 
     [ -f "$root$prefix/share/metainfo/$appId.metainfo.xml" ] || fail "no AppStream metainfo"
     # The tree, not the file alone: the metainfo must also find the menu entry it launches.

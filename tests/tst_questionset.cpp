@@ -5,6 +5,7 @@
 #include "PictureFolder.h"
 #include "QuestionPictures.h"
 #include "QuestionSet.h"
+#include "SetDraft.h"
 #include "SourceFile.h"
 #include "Version.h"
 #include "picture/JpegPicture.h"
@@ -201,6 +202,7 @@ private slots:
     void followsNoLinkAndWritesOnlyItsOwnFiles();
     void writesAllOrNothing();
     void refusesAFolderItCannotMake();
+    void draftFollowsTheText();
 };
 
 void QuestionSetTest::faults_data()
@@ -716,6 +718,47 @@ void QuestionSetTest::refusesAFolderItCannotMake()
     QCOMPARE(writePictureFiles(folder, {{"I1.jpg", "one"}}, true),
              "cannot make the folder " + folder + ": Not a directory");
     QCOMPARE(fileBytes(folder), "the teacher's notes");
+}
+
+// The editor's reading of a text: the same faults and pictures as the tool, each fault with its
+// question, and the question each line belongs to.
+void QuestionSetTest::draftFollowsTheText()
+{
+    const QByteArray valid = source(30);
+    SetDraft draft;
+    draft.update("# heading\n" + valid);
+    QVERIFY(draft.faults().isEmpty());
+    QCOMPARE(draft.questionAt(1), -1);
+    QCOMPARE(draft.questionAt(2), 0);
+    QCOMPARE(draft.questionAt(9), 0);
+    QCOMPARE(draft.questionAt(10), 1);
+    QCOMPARE(draft.stateOf(29), SetDraft::QuestionState::Complete);
+
+    const DrawnSet drawn = drawQuestionSet(QuestionSet::parse(valid));
+    const QList<SetDraft::Picture> pictures = draft.picturesOf(1);
+    QCOMPARE(pictures.size(), 8);
+    for (qsizetype k = 0; k < pictures.size(); ++k) {
+        QCOMPARE(pictures[k].planned.name, drawn.files[8 + k].name);
+        QCOMPARE(pictures[k].jpeg, drawn.files[8 + k].jpeg);
+    }
+
+    // Question 3 loses an answer and gets one too long to draw; the set loses its last question.
+    const QByteArray tooLong = "A: " + QByteArray("x + ").repeated(40) + "y";
+    draft.update(source(29, {{18, {}}, {19, {tooLong}}}));
+    QCOMPARE(draft.faults().size(), 3);
+    QCOMPARE(draft.faults()[0].line, 17);
+    QCOMPARE(draft.faults()[0].question, 3);
+    QCOMPARE(draft.faults()[1].line, 18);
+    QCOMPARE(draft.faults()[1].question, 3);
+    QVERIFY(draft.faults()[1].message.contains("does not fit"));
+    QCOMPARE(draft.faults()[2].question, 0); // the set as a whole
+    QCOMPARE(draft.stateOf(1), SetDraft::QuestionState::Complete);
+    QCOMPARE(draft.stateOf(2), SetDraft::QuestionState::Incomplete);
+    QCOMPARE(draft.stateOf(28), SetDraft::QuestionState::Complete);
+    QCOMPARE(draft.stateOf(29), SetDraft::QuestionState::Missing);
+    const QList<SetDraft::Picture> faulty = draft.picturesOf(2);
+    QCOMPARE(faulty.size(), 7);
+    QVERIFY(faulty[1].fault && faulty[1].jpeg.isEmpty());
 }
 
 QTEST_MAIN(QuestionSetTest)

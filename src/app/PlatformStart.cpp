@@ -23,15 +23,17 @@ struct HeldMessage
 
 // Filled only while the application object is being made, on the one thread there is.
 QList<HeldMessage> heldMessages;
+QByteArray programName;
 
 void reportNoDisplay()
 {
     const QByteArray display = qgetenv("DISPLAY");
     if (display.isEmpty())
-        std::fputs("zarnivo: no display to open: DISPLAY is not set\n", stderr);
+        std::fprintf(stderr, "%s: no display to open: DISPLAY is not set\n",
+                     programName.constData());
     else
-        std::fprintf(stderr, "zarnivo: cannot open the display \"%s\" named by DISPLAY\n",
-                     display.constData());
+        std::fprintf(stderr, "%s: cannot open the display \"%s\" named by DISPLAY\n",
+                     programName.constData(), display.constData());
 }
 
 // The platform's warnings are held until it is known whether it started; a fatal message while
@@ -75,6 +77,8 @@ private:
 
 std::unique_ptr<QApplication> startApplication(int &argc, char **argv)
 {
+    const QByteArray invoked(argc > 0 ? argv[0] : "zarnivo");
+    programName = invoked.mid(invoked.lastIndexOf('/') + 1);
     const PlatformMessageHold hold;
     return std::make_unique<QApplication>(argc, argv);
 }

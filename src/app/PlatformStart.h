@@ -9,5 +9,6 @@ class QApplication;
 
 // Starts the application object. Qt aborts the process, after several lines of its own, when its
 // platform finds no display; here that ends the program with one line naming DISPLAY and exit
-// status 1 instead. `argc` must outlive the application.
+// status 1 instead, the line starting with the program's name. `argc` must outlive the
+// application.
 std::unique_ptr<QApplication> startApplication(int &argc, char **argv);

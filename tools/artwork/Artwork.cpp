@@ -289,6 +289,8 @@ const QColor IconPurple(128, 0, 128);
 const QColor IconCyan(0, 255, 255);
 const QColor IconTeal(0, 128, 128);
 const QColor IconGreen(0, 128, 0);
+const QColor IconYellow(255, 255, 0);
+const QColor IconOlive(128, 128, 0);
 
 // The drawing on a 32 x 32 grid; `smooth` for the larger renderings.
 void drawIcon(QPainter &painter, bool smooth)
@@ -325,9 +327,32 @@ void drawIcon(QPainter &painter, bool smooth)
     painter.drawLine(QPointF(11, 11), QPointF(18, 7.5));
 }
 
-} // namespace
+// The editor's: the board with a question written on it, and a pencil writing the next line.
+void drawEditorIcon(QPainter &painter, bool)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(IconMagenta);
+    painter.drawRect(QRectF(2, 3, 26, 19));
+    painter.fillRect(QRectF(4, 5, 22, 15), IconCyan);
+    painter.fillRect(QRectF(7, 8, 13, 1), IconTeal);
+    painter.fillRect(QRectF(7, 11, 16, 1), IconTeal);
+    painter.fillRect(QRectF(7, 14, 7, 1), IconTeal);
+    painter.fillRect(QRectF(5, 22, 2, 8), IconMagenta);
+    painter.fillRect(QRectF(23, 22, 2, 8), IconMagenta);
 
-QImage icon(int size)
+    painter.setBrush(IconYellow);
+    painter.drawPolygon(
+        QPolygonF({QPointF(27, 10), QPointF(31, 14), QPointF(20, 25), QPointF(16, 21)}));
+    painter.setBrush(IconOlive);
+    painter.drawPolygon(QPolygonF({QPointF(16, 21), QPointF(20, 25), QPointF(14, 27)}));
+    painter.setBrush(IconPurple);
+    painter.drawPolygon(
+        QPolygonF({QPointF(27, 10), QPointF(31, 14), QPointF(29.5, 15.5), QPointF(25.5, 11.5)}));
+}
+
+// The drawing on a 32 x 32 grid, smoothed at the larger sizes; at 32 in the icon's few colours,
+// the common ones and `ownColours`.
+QImage renderedIcon(int size, void (*draw)(QPainter &, bool), const QList<QRgb> &ownColours)
 {
     QImage image(size, size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
@@ -336,13 +361,26 @@ QImage icon(int size)
         const bool smooth = size != PixelIconSize;
         painter.setRenderHint(QPainter::Antialiasing, smooth);
         painter.scale(size / 32.0, size / 32.0);
-        drawIcon(painter, smooth);
+        draw(painter, smooth);
     }
     if (size != PixelIconSize)
         return image;
-    const QList<QRgb> palette{qRgba(0, 0, 0, 0), IconMagenta.rgb(), IconPurple.rgb(),
-                              IconCyan.rgb(),    IconTeal.rgb(),    IconGreen.rgb()};
+    const QList<QRgb> palette = QList<QRgb>{qRgba(0, 0, 0, 0), IconMagenta.rgb(), IconPurple.rgb(),
+                                            IconCyan.rgb(), IconTeal.rgb()} +
+                                ownColours;
     return image.convertToFormat(QImage::Format_Indexed8, palette, Qt::ThresholdDither);
+}
+
+} // namespace
+
+QImage icon(int size)
+{
+    return renderedIcon(size, drawIcon, {IconGreen.rgb()});
+}
+
+QImage editorIcon(int size)
+{
+    return renderedIcon(size, drawEditorIcon, {IconYellow.rgb(), IconOlive.rgb()});
 }
 
 } // namespace Artwork

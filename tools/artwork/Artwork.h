@@ -45,5 +45,7 @@ QImage menuPicture();
 // The teacher at the board. At 32 px it is drawn pixel by pixel in at most 16 colours with a
 // transparent mask; larger sizes are smooth renderings of the same drawing.
 QImage icon(int size);
+// The editor's icon, in the same style.
+QImage editorIcon(int size);
 
 } // namespace Artwork

@@ -82,9 +82,12 @@ void writeSampleArtwork(const QDir &sample)
 
 void writeIcons(const QDir &icons)
 {
-    for (int size : {32, 48, 64, 128, 256})
+    for (int size : {32, 48, 64, 128, 256}) {
         writeImageOrThrow(icons, QStringLiteral("zarnivo-%1.png").arg(size), Artwork::icon(size),
                           "PNG");
+        writeImageOrThrow(icons, QStringLiteral("zarnivo-editor-%1.png").arg(size),
+                          Artwork::editorIcon(size), "PNG");
+    }
 }
 
 } // namespace

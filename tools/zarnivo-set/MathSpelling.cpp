@@ -10,21 +10,27 @@ namespace {
 
 const QHash<QString, QString> &greekLetters()
 {
-    static const QHash<QString, QString> letters{
-        {"alpha", "α"}, {"beta", "β"},   {"gamma", "γ"}, {"delta", "δ"}, {"epsilon", "ε"},
-        {"theta", "θ"}, {"lambda", "λ"}, {"mu", "μ"},    {"pi", "π"},    {"rho", "ρ"},
-        {"sigma", "σ"}, {"tau", "τ"},    {"phi", "φ"},   {"psi", "ψ"},   {"omega", "ω"},
-    };
+    static const QHash<QString, QString> letters = [] {
+        QHash<QString, QString> byName;
+        for (const auto &[name, letter] : greekLetterSpellings())
+            byName.insert(name, letter);
+        return byName;
+    }();
     return letters;
+}
+
+// A name counts only as a whole word, so "alphabet" stays, while "3pi" becomes "3π".
+const QRegularExpression &wordPattern()
+{
+    static const QRegularExpression word(QStringLiteral("(?<![A-Za-z])[A-Za-z]+(?![A-Za-z])"));
+    return word;
 }
 
 QString withGreekLetters(const QString &text)
 {
-    // A name counts only as a whole word, so "alphabet" stays, while "3pi" becomes "3π".
-    static const QRegularExpression word(QStringLiteral("(?<![A-Za-z])[A-Za-z]+(?![A-Za-z])"));
     QString result;
     qsizetype done = 0;
-    for (auto it = word.globalMatch(text); it.hasNext();) {
+    for (auto it = wordPattern().globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
         const auto letter = greekLetters().constFind(match.captured());
         if (letter == greekLetters().cend())
@@ -37,6 +43,16 @@ QString withGreekLetters(const QString &text)
 
 } // namespace
 
+const QList<std::pair<QString, QString>> &greekLetterSpellings()
+{
+    static const QList<std::pair<QString, QString>> letters{
+        {"alpha", "α"}, {"beta", "β"},   {"gamma", "γ"}, {"delta", "δ"}, {"epsilon", "ε"},
+        {"theta", "θ"}, {"lambda", "λ"}, {"mu", "μ"},    {"pi", "π"},    {"rho", "ρ"},
+        {"sigma", "σ"}, {"tau", "τ"},    {"phi", "φ"},   {"psi", "ψ"},   {"omega", "ω"},
+    };
+    return letters;
+}
+
 QString spelledMath(const QString &typed)
 {
     QString text = withGreekLetters(typed);
@@ -44,4 +60,18 @@ QString spelledMath(const QString &typed)
     text.replace(QStringLiteral("-+"), QStringLiteral("∓"));
     text.replace(QLatin1Char('-'), QStringLiteral("−"));
     return text;
+}
+
+QList<std::pair<qsizetype, qsizetype>> mathSpellingsIn(const QString &typed)
+{
+    static const QRegularExpression spelling(wordPattern().pattern() +
+                                             QStringLiteral("|\\+-|-\\+"));
+    QList<std::pair<qsizetype, qsizetype>> spans;
+    for (auto it = spelling.globalMatch(typed); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        if (match.captured().front().isLetter() && !greekLetters().contains(match.captured()))
+            continue;
+        spans.append({match.capturedStart(), match.capturedLength()});
+    }
+    return spans;
 }

@@ -293,7 +293,20 @@ void SetReplacement::removeStaging()
     m_staging.close();
 }
 
+// The folder itself is the teacher's to name, so a link to it is followed.
+FileDescriptor openFolder(const QString &folderPath)
+{
+    return FileDescriptor(
+        ::open(encoded(folderPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
 } // namespace
+
+QStringList filesPresent(const QString &folderPath, const QList<PictureFile> &files)
+{
+    const FileDescriptor folder = openFolder(folderPath);
+    return folder.isOpen() ? survey(folder.fd(), folderPath, files).present : QStringList();
+}
 
 std::optional<QString> writePictureFiles(const QString &folderPath, const QList<PictureFile> &files,
                                          bool overwrite)
@@ -303,9 +316,7 @@ std::optional<QString> writePictureFiles(const QString &folderPath, const QList<
     if (error)
         return QStringLiteral("cannot make the folder %1: %2")
             .arg(folderPath, QString::fromLocal8Bit(error.message()));
-    // The folder itself is the teacher's to name, so a link to it is followed.
-    const FileDescriptor folder(
-        ::open(encoded(folderPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const FileDescriptor folder = openFolder(folderPath);
     if (!folder.isOpen())
         return because(QStringLiteral("cannot open the folder %1").arg(folderPath), errno);
 

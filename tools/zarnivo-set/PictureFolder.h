@@ -5,10 +5,15 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
 struct PictureFile;
+
+// The names of `files` that `folder` holds already as regular files, which writing the set with
+// `overwrite` replaces; none when the folder does not exist yet.
+QStringList filesPresent(const QString &folder, const QList<PictureFile> &files);
 
 // Writes a whole set of pictures into `folder`, making it if need be, all or nothing: the files
 // are written in full into a staging folder inside `folder` and flushed to disk, and only then

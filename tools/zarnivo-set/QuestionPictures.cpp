@@ -59,54 +59,66 @@ QByteArray pictureOf(const QString &text, const PictureStyle &style, int pixels)
     return encodeJpeg(image, options);
 }
 
-class SetDrawer
+const PictureStyle &styleOf(PlannedPicture::Kind kind)
 {
-public:
-    void draw(const QString &name, const SourceText &source, const QString &text,
-              const PictureStyle &style)
-    {
-        const std::optional<int> pixels = fittingPixels(text, style);
-        if (!pixels) {
-            m_drawn.errors.append(
-                {source.line, QStringLiteral("\"%1\" does not fit its %2 × %3 picture even at "
-                                             "%4 px; shorten it")
-                                  .arg(text)
-                                  .arg(style.size.width())
-                                  .arg(style.size.height())
-                                  .arg(style.smallestPixels)});
-            return;
-        }
-        if (m_drawn.errors.isEmpty())
-            m_drawn.files.append({name, pictureOf(text, style, *pixels)});
-    }
-
-    DrawnSet take()
-    {
-        if (!m_drawn.errors.isEmpty())
-            m_drawn.files.clear();
-        return std::move(m_drawn);
-    }
-
-private:
-    DrawnSet m_drawn;
-};
+    return kind == PlannedPicture::Kind::Question ? QuestionStyle : AnswerStyle;
+}
 
 } // namespace
 
-DrawnSet drawQuestionSet(const QuestionSet &set)
+QSize pictureSize(PlannedPicture::Kind kind)
+{
+    return styleOf(kind).size;
+}
+
+QList<PlannedPicture> picturesOfQuestion(const Question &question, int number)
 {
     using namespace PicturePlaces;
-    SetDrawer drawer;
+    // The pictures carry the equals sign between the two sides, as the program's own do.
+    QList<PlannedPicture> pictures{{PlannedPicture::Kind::Question, questionFile(number),
+                                    question.leftSide.text + " =", question.leftSide.line, number}};
+    for (qsizetype k = 0; k < question.answers.size(); ++k) {
+        const SourceText &answer = question.answers[k];
+        pictures.append({PlannedPicture::Kind::Answer, answerFile(number, int(k + 1)),
+                         "= " + answer.text, answer.line, number});
+    }
+    return pictures;
+}
+
+std::optional<SourceError> pictureFault(const PlannedPicture &picture)
+{
+    const PictureStyle &style = styleOf(picture.kind);
+    if (fittingPixels(picture.text, style))
+        return std::nullopt;
+    return SourceError{picture.line,
+                       QStringLiteral("\"%1\" does not fit its %2 × %3 picture even at %4 px; "
+                                      "shorten it")
+                           .arg(picture.text)
+                           .arg(style.size.width())
+                           .arg(style.size.height())
+                           .arg(style.smallestPixels),
+                       picture.question};
+}
+
+QByteArray drawPicture(const PlannedPicture &picture)
+{
+    const PictureStyle &style = styleOf(picture.kind);
+    return pictureOf(picture.text, style, fittingPixels(picture.text, style).value());
+}
+
+DrawnSet drawQuestionSet(const QuestionSet &set)
+{
+    DrawnSet drawn;
     for (qsizetype index = 0; index < set.questions().size(); ++index) {
-        const int n = int(index + 1);
-        const Question &question = set.questions()[index];
-        // The pictures carry the equals sign between the two sides, as the program's own do.
-        drawer.draw(questionFile(n), question.leftSide, question.leftSide.text + " =",
-                    QuestionStyle);
-        for (qsizetype k = 0; k < question.answers.size(); ++k) {
-            const SourceText &answer = question.answers[k];
-            drawer.draw(answerFile(n, int(k + 1)), answer, "= " + answer.text, AnswerStyle);
+        for (const PlannedPicture &picture :
+             picturesOfQuestion(set.questions()[index], int(index + 1))) {
+            if (const auto fault = pictureFault(picture))
+                drawn.errors.append(*fault);
+            else if (drawn.errors.isEmpty())
+                drawn.files.append({picture.name, drawPicture(picture)});
         }
     }
-    return drawer.take();
+    if (!drawn.errors.isEmpty())
+        drawn.files.clear();
+    return drawn;
 }

@@ -7,7 +7,10 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QSize>
 #include <QString>
+
+#include <optional>
 
 // One picture file of a question set, encoded and ready to be written.
 struct PictureFile
@@ -23,7 +26,32 @@ struct DrawnSet
     QList<SourceError> errors;
 };
 
-// Draws the question picture and the seven answer pictures of every question of a valid set,
-// in the style of the program's own: black text on white inside the decorative frames, at the
-// largest size up to the design's that fits, centred. Needs a QGuiApplication for the fonts.
+// One picture of a question before it is drawn: the file it goes into, its text as the picture
+// shows it, and the source line the text was written on.
+struct PlannedPicture
+{
+    enum class Kind { Question, Answer };
+
+    Kind kind = Kind::Question;
+    QString name;
+    QString text;
+    int line = 0;
+    int question = 0;
+};
+
+// The size of the pictures of a kind.
+QSize pictureSize(PlannedPicture::Kind kind);
+
+// The question picture and the answer pictures of question `number` (counted from 1), in order.
+QList<PlannedPicture> picturesOfQuestion(const Question &question, int number);
+
+// Why the picture cannot be drawn legibly, or nothing when it can. Needs a QGuiApplication.
+std::optional<SourceError> pictureFault(const PlannedPicture &picture);
+
+// The picture as a JPEG file, in the style of the program's own: black text on white inside
+// the decorative frames, at the largest size up to the design's that fits, centred. The
+// picture must be free of faults. Needs a QGuiApplication for the fonts.
+QByteArray drawPicture(const PlannedPicture &picture);
+
+// Draws the eight pictures of every question of a valid set; any fault leaves `files` empty.
 DrawnSet drawQuestionSet(const QuestionSet &set);

@@ -46,13 +46,17 @@ public:
     {}
 
     void readLine(const QString &line, int number);
+    // A fault on a line between a question and the next belongs to that question.
+    void fail(int line, const QString &message)
+    {
+        m_errors.append({line, message, m_inQuestion ? int(m_questions.size()) : 0});
+    }
     void finish(int lastLine);
 
 private:
     void startQuestion(const QString &text, int line);
     void addAnswer(const QString &text, int line);
     void closeQuestion();
-    void fail(int line, const QString &message) { m_errors.append({line, message}); }
 
     QList<Question> &m_questions;
     QList<SourceError> &m_errors;
@@ -63,28 +67,27 @@ private:
 
 void Reader::readLine(const QString &line, int number)
 {
-    static const QRegularExpression entry(QStringLiteral("^([QqAa])\\s*:(.*)$"));
-    const QString trimmed = shownText(line).trimmed();
-    if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#')))
+    const QString shown = shownText(line);
+    const SourceLine source = SourceLine::of(shown);
+    if (source.kind == SourceLine::Kind::Blank || source.kind == SourceLine::Kind::Comment)
         return;
     // Refused, but still counted as what it is, so that the faults after it stay true.
-    if (const auto control = firstControlCharacter(trimmed))
+    if (const auto control = firstControlCharacter(shown.trimmed()))
         fail(number, QStringLiteral("a control character (%1) in \"%2\"; a picture cannot show it")
-                         .arg(codePointName(*control), excerpt(trimmed)));
-    const QRegularExpressionMatch match = entry.match(trimmed);
-    if (!match.hasMatch()) {
+                         .arg(codePointName(*control), excerpt(shown.trimmed())));
+    if (source.kind == SourceLine::Kind::Unknown) {
         fail(number, QStringLiteral("expected \"Q: question\", \"A: answer\", a comment "
                                     "starting with \"#\" or a blank line"));
         return;
     }
-    const QString text = shownText(spelledMath(match.captured(2).simplified()));
+    const QString text = shownText(spelledMath(shown.mid(source.textStart).simplified()));
     if (text.size() > QuestionSet::MaxTextLength)
         fail(number, QStringLiteral("a text of %1 characters, too long for a picture (at most "
                                     "%2): \"%3\"")
                          .arg(text.size())
                          .arg(QuestionSet::MaxTextLength)
                          .arg(excerpt(text)));
-    if (match.captured(1).compare(QLatin1String("Q"), Qt::CaseInsensitive) == 0)
+    if (source.kind == SourceLine::Kind::Question)
         startQuestion(text, number);
     else
         addAnswer(text, number);
@@ -151,6 +154,7 @@ void Reader::closeQuestion()
 void Reader::finish(int lastLine)
 {
     closeQuestion();
+    m_inQuestion = false;
     if (m_questions.size() < QuestionSet::QuestionCount)
         fail(lastLine, QStringLiteral("the set ends after %1 questions; it needs %2")
                            .arg(m_questions.size())
@@ -158,6 +162,22 @@ void Reader::finish(int lastLine)
 }
 
 } // namespace
+
+SourceLine SourceLine::of(const QString &line)
+{
+    static const QRegularExpression mark(QStringLiteral("^([QqAa])\\s*:"));
+    const QString trimmed = line.trimmed();
+    if (trimmed.isEmpty())
+        return {Kind::Blank};
+    if (trimmed.startsWith(QLatin1Char('#')))
+        return {Kind::Comment};
+    const QRegularExpressionMatch match = mark.match(trimmed);
+    if (!match.hasMatch())
+        return {Kind::Unknown};
+    const qsizetype indent = line.indexOf(trimmed.front());
+    const bool question = match.captured(1).compare(QLatin1String("Q"), Qt::CaseInsensitive) == 0;
+    return {question ? Kind::Question : Kind::Answer, indent + match.capturedEnd()};
+}
 
 QuestionSet QuestionSet::parse(const QByteArray &utf8)
 {
@@ -171,17 +191,16 @@ QuestionSet QuestionSet::parse(const QByteArray &utf8)
     for (qsizetype index = 0; index < lines.size(); ++index) {
         const int number = int(index + 1);
         if (lines[index].size() > MaxLineBytes) {
-            set.m_errors.append({number, QStringLiteral("a line of %1 bytes, too long (at most "
-                                                        "%2): \"%3\"")
-                                             .arg(lines[index].size())
-                                             .arg(MaxLineBytes)
-                                             .arg(quotedStart(lines[index]))});
+            reader.fail(number, QStringLiteral("a line of %1 bytes, too long (at most %2): \"%3\"")
+                                    .arg(lines[index].size())
+                                    .arg(MaxLineBytes)
+                                    .arg(quotedStart(lines[index])));
             continue;
         }
         QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         const QString line = decoder(lines[index]);
         if (decoder.hasError())
-            set.m_errors.append({number, QStringLiteral("not UTF-8 text; save the file as UTF-8")});
+            reader.fail(number, QStringLiteral("not UTF-8 text; save the file as UTF-8"));
         reader.readLine(line, number);
     }
     reader.finish(lineCount(utf8));

@@ -21,6 +21,19 @@ struct SourceError
 {
     int line = 0; // 0 for the source as a whole
     QString message;
+    // The question whose lines hold the fault, counted from 1; 0 for a fault of the whole set.
+    int question = 0;
+};
+
+// What one line of a question set's source is, and where its text starts after the "Q:" or "A:".
+struct SourceLine
+{
+    enum class Kind { Blank, Comment, Question, Answer, Unknown };
+
+    static SourceLine of(const QString &line);
+
+    Kind kind = Kind::Blank;
+    qsizetype textStart = 0; // of a question or answer, else 0
 };
 
 struct Question

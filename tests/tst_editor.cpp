@@ -1,0 +1,478 @@
+// SPDX-FileCopyrightText: 2026 The Zarnivo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "EditorPrompts.h"
+#include "EditorTexts.h"
+#include "EditorWindow.h"
+#include "FaultList.h"
+#include "QuestionList.h"
+#include "QuestionPreview.h"
+#include "SourceEditor.h"
+#include "SpellingPalette.h"
+#include "picture/PictureBox.h"
+#include "picture/PictureKinds.h"
+#include "picture/PicturePlaces.h"
+#include "support/TestSupport.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+#include <QTextBlock>
+#include <QToolButton>
+
+#include <deque>
+
+namespace {
+
+using Tone = EditorPrompts::Tone;
+using UnsavedChoice = EditorPrompts::UnsavedChoice;
+
+// Answers the editor's questions from a script and keeps what it was told.
+class ScriptedPrompts final : public EditorPrompts
+{
+public:
+    struct Message
+    {
+        Tone tone;
+        QString title;
+        QString text;
+        QString details;
+    };
+
+    UnsavedChoice askAboutUnsaved(QWidget *, const QString &document) override
+    {
+        asked << QStringLiteral("unsaved: ") + document;
+        return unsaved;
+    }
+    bool confirm(QWidget *, const QString &title, const QString &) override
+    {
+        asked << QStringLiteral("confirm: ") + title;
+        return confirmed;
+    }
+    QString chooseTextToOpen(QWidget *, const QString &) override { return textToOpen; }
+    QString chooseTextToSave(QWidget *, const QString &) override { return textToSave; }
+    QString chooseTestFolder(QWidget *, const QString &) override { return testFolder; }
+    QString chooseImage(QWidget *, const QString &) override { return image; }
+    QString chooseProofSheet(QWidget *, const QString &) override { return proofSheet; }
+    void tell(QWidget *, Tone tone, const QString &title, const QString &text,
+              const QString &details) override
+    {
+        told.append({tone, title, text, details});
+    }
+
+    UnsavedChoice unsaved = UnsavedChoice::Cancel;
+    bool confirmed = false;
+    QString textToOpen, textToSave, testFolder, image, proofSheet;
+    QStringList asked;
+    QList<Message> told;
+};
+
+// The editor shown, with scripted prompts.
+struct Editor
+{
+    Editor()
+        : prompts(new ScriptedPrompts)
+        , window(std::unique_ptr<EditorPrompts>(prompts))
+    {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        window.sourceEditor()->setFocus();
+    }
+
+    SourceEditor *text() const { return window.sourceEditor(); }
+
+    void type(const QStringList &lines)
+    {
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (i > 0)
+                QTest::keyClick(text(), Qt::Key_Return);
+            QTest::keyClicks(text(), lines[i]);
+        }
+    }
+    // Replaces the text of `line` by typing.
+    void retype(int line, const QString &replacement)
+    {
+        text()->goToLine(line);
+        QTest::keyClick(text(), Qt::Key_End, Qt::ShiftModifier);
+        if (replacement.isEmpty())
+            QTest::keyClick(text(), Qt::Key_Delete);
+        else
+            QTest::keyClicks(text(), replacement);
+    }
+    void waitForReview() { QTRY_VERIFY(!window.isReviewPending()); }
+
+    QAction *action(const QString &label) const
+    {
+        for (QAction *action : window.findChildren<QAction *>()) {
+            if (action->text() == label)
+                return action;
+        }
+        return nullptr;
+    }
+    void trigger(const QString &label)
+    {
+        QAction *found = action(label);
+        QVERIFY2(found, qPrintable(label));
+        found->trigger();
+    }
+
+    ScriptedPrompts *prompts;
+    EditorWindow window;
+};
+
+// Questions `first`..`last`, eight lines each, question n reading "q<n>" and its answers
+// "a1".."a7"; with first = 1, question n stands on line 8(n − 1) + 1.
+QByteArray questions(int first, int last)
+{
+    QByteArray text;
+    for (int n = first; n <= last; ++n) {
+        text += "Q: q" + QByteArray::number(n) + "\n";
+        for (int k = 1; k <= 7; ++k)
+            text += "A: a" + QByteArray::number(k) + "\n";
+    }
+    return text;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+int run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000))
+        return -1;
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+QList<int> faultLines(const Editor &editor)
+{
+    QList<int> lines;
+    for (int row = 0; row < editor.window.faultList()->count(); ++row) {
+        const QVariant line = editor.window.faultList()->item(row)->data(Qt::UserRole);
+        if (line.isValid())
+            lines << line.toInt();
+    }
+    return lines;
+}
+
+QList<int> underlinedLines(const Editor &editor)
+{
+    QList<int> lines;
+    for (const QTextEdit::ExtraSelection &selection : editor.text()->extraSelections()) {
+        if (selection.format.underlineStyle() == QTextCharFormat::WaveUnderline)
+            lines << selection.cursor.blockNumber() + 1;
+    }
+    return lines;
+}
+
+QString questionEntry(const Editor &editor, int index)
+{
+    return editor.window.questionList()->item(index)->text();
+}
+
+} // namespace
+
+class EditorTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { PictureKinds::registerAll(); }
+    void typedQuestionShowsWhatZarnivoSetWrites();
+    void redrawsOnlyWhatChanged();
+    void faultAppearsAtItsLineAndGoes_data();
+    void faultAppearsAtItsLineAndGoes();
+    void savesAFolderZarnivoCheckAccepts();
+    void refusesToSaveAFaultyTest();
+    void closingWithUnsavedChangesAsks_data();
+    void closingWithUnsavedChangesAsks();
+    void opensOnlyUtf8Text();
+    void trialRunStartsTheProgramInTheTestFolder();
+    void paletteInsertsSpellings_data();
+    void paletteInsertsSpellings();
+    void insertsAPictureLineRelativeToTheText_data();
+    void insertsAPictureLineRelativeToTheText();
+};
+
+void EditorTest::typedQuestionShowsWhatZarnivoSetWrites()
+{
+    ScratchFolder folder;
+    folder.writeBytes("set.txt", "\n" + questions(2, 30));
+    Editor editor;
+    QVERIFY(editor.window.openFile(folder.filePath("set.txt")));
+    editor.text()->goToLine(1);
+    editor.type({"Q: sin(pi/2 + alpha)", "A: cos alpha", "A: -cos alpha", "A: sin alpha",
+                 "A: -sin alpha", "A: -+sin alpha", "A: +-tg alpha", "A: ctg alpha"});
+    // The pictures follow the text after a pause, not at every key.
+    QVERIFY(editor.window.isReviewPending());
+    editor.waitForReview();
+    QCOMPARE(editor.window.preview()->shownQuestion(), 0);
+    QVERIFY(questionEntry(editor, 0).startsWith(QStringLiteral("✓  1. sin(π/2 + α)")));
+    QCOMPARE(faultLines(editor), QList<int>());
+
+    QTest::keyClick(editor.text(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(fileBytes(folder.filePath("set.txt")).left(21), QByteArray("Q: sin(pi/2 + alpha)\n"));
+    QCOMPARE(run(ZARNIVO_SET, {folder.filePath("set.txt"), folder.filePath("out")}), 0);
+    QCOMPARE(editor.window.preview()->shownPicture(0),
+             fileBytes(folder.filePath("out/" + PicturePlaces::questionFile(1))));
+    for (int k = 1; k <= 7; ++k)
+        QCOMPARE(editor.window.preview()->shownPicture(k),
+                 fileBytes(folder.filePath("out/" + PicturePlaces::answerFile(1, k))));
+}
+
+void EditorTest::redrawsOnlyWhatChanged()
+{
+    ScratchFolder folder;
+    folder.writeBytes("set.txt", questions(1, 30));
+    Editor editor;
+    QVERIFY(editor.window.openFile(folder.filePath("set.txt")));
+    editor.text()->goToLine(12); // answer 3 of question 2
+    editor.waitForReview();
+    QCOMPARE(editor.window.preview()->shownQuestion(), 1);
+    const QList<PictureBox *> boxes = editor.window.preview()->findChildren<PictureBox *>();
+    QCOMPARE(boxes.size(), 8);
+    QList<const JpegPicture *> before;
+    for (const PictureBox *box : boxes)
+        before << box->picture();
+
+    editor.retype(12, "A: b3");
+    editor.waitForReview();
+    for (qsizetype tile = 0; tile < boxes.size(); ++tile) {
+        if (tile == 3)
+            QVERIFY(boxes[tile]->picture() != before[tile]);
+        else
+            QCOMPARE(boxes[tile]->picture(), before[tile]);
+    }
+}
+
+void EditorTest::faultAppearsAtItsLineAndGoes_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QList<int>>("faults");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("question");
+
+    // Question n stands on line 8(n − 1) + 1, its answers on the seven lines after it.
+    QTest::addRow("empty answer") << 12 << "A:" << QList<int>{12}
+                                  << "answer 3 of question 2 is empty" << 2;
+    QTest::addRow("same answer") << 20 << "A: a1" << QList<int>{20}
+                                 << "answer 3 of question 3 is the same" << 3;
+    QTest::addRow("unknown line") << 10 << "cos alpha" << QList<int>{9, 10}
+                                  << "question 2 has 6 of its 7 answers" << 2;
+    QTest::addRow("too long to draw") << 42 << "A: " + QString("x + ").repeated(40) + "y"
+                                      << QList<int>{42} << "does not fit" << 6;
+}
+
+void EditorTest::faultAppearsAtItsLineAndGoes()
+{
+    QFETCH(int, line);
+    QFETCH(QString, typed);
+    QFETCH(QList<int>, faults);
+    QFETCH(QString, fault);
+    QFETCH(int, question);
+    ScratchFolder folder;
+    folder.writeBytes("set.txt", questions(1, 30));
+    Editor editor;
+    QVERIFY(editor.window.openFile(folder.filePath("set.txt")));
+    QCOMPARE(faultLines(editor), QList<int>());
+
+    editor.retype(line, typed);
+    editor.waitForReview();
+    QCOMPARE(faultLines(editor), faults);
+    QVERIFY2(editor.window.faultList()->item(0)->text().contains(fault),
+             qPrintable(editor.window.faultList()->item(0)->text()));
+    QCOMPARE(underlinedLines(editor), faults);
+    QVERIFY(questionEntry(editor, question - 1).startsWith(QStringLiteral("✗")));
+
+    editor.text()->goToLine(1);
+    FaultList *list = editor.window.faultList();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(int(faults.size() - 1))).center());
+    QCOMPARE(editor.text()->cursorLine(), line);
+
+    QTest::keyClick(editor.text(), Qt::Key_Z, Qt::ControlModifier);
+    editor.waitForReview();
+    QCOMPARE(faultLines(editor), QList<int>());
+    QCOMPARE(underlinedLines(editor), QList<int>());
+    QVERIFY(questionEntry(editor, question - 1).startsWith(QStringLiteral("✓")));
+}
+
+void EditorTest::savesAFolderZarnivoCheckAccepts()
+{
+    ScratchFolder folder;
+    Editor editor;
+    QVERIFY(editor.window.openFile(SAMPLE_SET));
+    editor.prompts->testFolder = folder.filePath("test");
+    editor.trigger(EditorTexts::SaveTestAction);
+    QCOMPARE(editor.prompts->told.size(), 1);
+    QCOMPARE(editor.prompts->told[0].tone, Tone::Information);
+    QCOMPARE(editor.prompts->told[0].title, EditorTexts::SavedTitle);
+    QCOMPARE(QDir(folder.filePath("test")).entryList(QDir::Files).size(), 240);
+    QCOMPARE(run(ZARNIVO_CHECK, {folder.filePath("test")}), 0);
+    QCOMPARE(editor.window.testFolder(), folder.filePath("test"));
+
+    // A folder that holds a test already is replaced only when the teacher says so.
+    const QString question1 = folder.filePath("test/" + PicturePlaces::questionFile(1));
+    folder.writeBytes("test/" + PicturePlaces::questionFile(1), "earlier");
+    editor.trigger(EditorTexts::SaveTestAction);
+    QCOMPARE(editor.prompts->asked, QStringList{"confirm: " + EditorTexts::ReplaceTitle});
+    QCOMPARE(fileBytes(question1), QByteArray("earlier"));
+    editor.prompts->confirmed = true;
+    editor.trigger(EditorTexts::SaveTestAction);
+    QCOMPARE(run(ZARNIVO_CHECK, {folder.filePath("test")}), 0);
+}
+
+void EditorTest::refusesToSaveAFaultyTest()
+{
+    ScratchFolder folder;
+    folder.writeBytes("set.txt", questions(1, 29));
+    Editor editor;
+    QVERIFY(editor.window.openFile(folder.filePath("set.txt")));
+    editor.prompts->testFolder = folder.filePath("test");
+    editor.trigger(EditorTexts::SaveTestAction);
+    QCOMPARE(editor.prompts->told.size(), 1);
+    QCOMPARE(editor.prompts->told[0].title, EditorTexts::NotReadyTitle);
+    QVERIFY(!QDir(folder.filePath("test")).exists());
+    QVERIFY(questionEntry(editor, 29).contains(EditorTexts::Missing));
+}
+
+void EditorTest::closingWithUnsavedChangesAsks_data()
+{
+    QTest::addColumn<UnsavedChoice>("choice");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<QByteArray>("saved");
+
+    QTest::addRow("cancel") << UnsavedChoice::Cancel << false << QByteArray("Q: q1\n");
+    QTest::addRow("discard") << UnsavedChoice::Discard << true << QByteArray("Q: q1\n");
+    QTest::addRow("save") << UnsavedChoice::Save << true << QByteArray("Q: q1 + x\n");
+}
+
+void EditorTest::closingWithUnsavedChangesAsks()
+{
+    QFETCH(UnsavedChoice, choice);
+    QFETCH(bool, closes);
+    QFETCH(QByteArray, saved);
+    ScratchFolder folder;
+    folder.writeBytes("set.txt", "Q: q1\n");
+    Editor editor;
+    QVERIFY(editor.window.openFile(folder.filePath("set.txt")));
+    QVERIFY(editor.window.close());
+    QVERIFY(editor.prompts->asked.isEmpty());
+
+    editor.window.show();
+    editor.text()->goToLine(1);
+    QTest::keyClick(editor.text(), Qt::Key_End);
+    QTest::keyClicks(editor.text(), " + x");
+    QVERIFY(editor.window.isWindowModified());
+    editor.prompts->unsaved = choice;
+    QCOMPARE(editor.window.close(), closes);
+    QCOMPARE(editor.prompts->asked, QStringList{"unsaved: set.txt"});
+    QCOMPARE(editor.window.isVisible(), !closes);
+    QCOMPARE(fileBytes(folder.filePath("set.txt")), saved);
+    QCOMPARE(editor.text()->toPlainText(), QStringLiteral("Q: q1 + x\n"));
+}
+
+void EditorTest::opensOnlyUtf8Text()
+{
+    ScratchFolder folder;
+    folder.writeBytes("latin1.txt", "Q: caf\xe9\n");
+    Editor editor;
+    editor.type({"Q: kept"});
+    QVERIFY(!editor.window.openFile(folder.filePath("latin1.txt")));
+    QCOMPARE(editor.prompts->told.size(), 1);
+    QCOMPARE(editor.prompts->told[0].tone, Tone::Failure);
+    QCOMPARE(editor.text()->toPlainText(), QStringLiteral("Q: kept"));
+    QCOMPARE(fileBytes(folder.filePath("latin1.txt")), QByteArray("Q: caf\xe9\n"));
+}
+
+void EditorTest::trialRunStartsTheProgramInTheTestFolder()
+{
+    ScratchFolder folder;
+    Editor editor;
+    QVERIFY(editor.window.openFile(SAMPLE_SET));
+    QStringList started;
+    editor.window.setProgramStarter([&started](const QString &program, const QString &in) {
+        started << program << in;
+        return true;
+    });
+    // The test is written first when it has not been, then taken in that folder.
+    qputenv("PATH", QFileInfo(ZARNIVO).absolutePath().toLocal8Bit() + ":" + qgetenv("PATH"));
+    editor.prompts->testFolder = folder.filePath("test");
+    editor.trigger(EditorTexts::TrialRunAction);
+    QCOMPARE(started,
+             (QStringList{QFileInfo(ZARNIVO).absoluteFilePath(), folder.filePath("test")}));
+    QCOMPARE(run(ZARNIVO_CHECK, {folder.filePath("test")}), 0);
+}
+
+void EditorTest::paletteInsertsSpellings_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("line");
+
+    QTest::addRow("letter after a digit") << "Q: 3"
+                                          << "π"
+                                          << "Q: 3pi";
+    QTest::addRow("letter after a letter") << "Q: x"
+                                           << "α"
+                                           << "Q: x alpha";
+    QTest::addRow("sign") << "A: "
+                          << "±"
+                          << "A: +-";
+}
+
+void EditorTest::paletteInsertsSpellings()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, button);
+    QFETCH(QString, line);
+    Editor editor;
+    editor.type({typed});
+    QToolButton *found = nullptr;
+    for (QToolButton *candidate : editor.window.palette()->findChildren<QToolButton *>()) {
+        if (candidate->text() == button)
+            found = candidate;
+    }
+    QVERIFY(found);
+    found->click();
+    QCOMPARE(editor.text()->toPlainText(), line);
+    QVERIFY(editor.text()->textCursor().atEnd());
+}
+
+void EditorTest::insertsAPictureLineRelativeToTheText_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+
+    QTest::addRow("blank line") << "Q: q1\n"
+                                << "Q: q1\nA: picture: images/map.png";
+    QTest::addRow("empty answer") << "Q: q1\nA:"
+                                  << "Q: q1\nA: picture: images/map.png";
+    QTest::addRow("written answer") << "Q: q1\nA: a1"
+                                    << "Q: q1\nA: a1\nA: picture: images/map.png";
+}
+
+void EditorTest::insertsAPictureLineRelativeToTheText()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    ScratchFolder folder;
+    folder.writeBytes("set.txt", before.toUtf8());
+    Editor editor;
+    QVERIFY(editor.window.openFile(folder.filePath("set.txt")));
+    editor.text()->moveCursor(QTextCursor::End);
+    editor.prompts->image = folder.filePath("images/map.png");
+    editor.trigger(EditorTexts::InsertPictureAction);
+    QCOMPARE(editor.text()->toPlainText(), after);
+}
+
+QTEST_MAIN(EditorTest)
+#include "tst_editor.moc"

@@ -1,0 +1,395 @@
+// SPDX-FileCopyrightText: 2026 The Zarnivo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "EditorWindow.h"
+
+#include "EditorPrompts.h"
+#include "EditorTexts.h"
+#include "FaultList.h"
+#include "FolderCheck.h"
+#include "PictureFolder.h"
+#include "ProgramBeside.h"
+#include "QuestionList.h"
+#include "QuestionPreview.h"
+#include "SourceEditor.h"
+#include "SpellingPalette.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QDockWidget>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QProcess>
+#include <QSaveFile>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStringDecoder>
+#include <QTextBlock>
+
+#include <algorithm>
+
+namespace {
+
+// A real set is a few kilobytes; anything far larger is not a question-set text.
+constexpr qint64 LargestText = QuestionSet::MaxSourceBytes;
+
+using Tone = EditorPrompts::Tone;
+
+bool startDetached(const QString &program, const QString &folder)
+{
+    return QProcess::startDetached(program, {}, folder);
+}
+
+} // namespace
+
+EditorWindow::EditorWindow(std::unique_ptr<EditorPrompts> prompts, QWidget *parent)
+    : QMainWindow(parent)
+    , m_prompts(std::move(prompts))
+    , m_startProgram(startDetached)
+    , m_editor(new SourceEditor(this))
+    , m_preview(new QuestionPreview(this))
+    , m_questions(new QuestionList(this))
+    , m_faults(new FaultList(this))
+    , m_palette(new SpellingPalette(this))
+{
+    auto *previewArea = new QScrollArea(this);
+    previewArea->setWidget(m_preview);
+    previewArea->setWidgetResizable(true);
+    previewArea->setMinimumWidth(m_preview->sizeHint().width() + 24);
+    auto *splitter = new QSplitter(this);
+    splitter->addWidget(m_editor);
+    splitter->addWidget(previewArea);
+    splitter->setStretchFactor(0, 1);
+    setCentralWidget(splitter);
+    buildPanels();
+    buildMenus();
+
+    m_reviewTimer.setSingleShot(true);
+    m_reviewTimer.setInterval(ReviewPauseMs);
+    connect(&m_reviewTimer, &QTimer::timeout, this, &EditorWindow::review);
+    connect(m_editor->document(), &QTextDocument::contentsChanged, &m_reviewTimer,
+            qOverload<>(&QTimer::start));
+    connect(m_editor, &QPlainTextEdit::cursorPositionChanged, this, [this] {
+        if (!isReviewPending())
+            followCursor();
+    });
+    connect(m_editor->document(), &QTextDocument::modificationChanged, this,
+            &QWidget::setWindowModified);
+    connect(m_questions, &QuestionList::lineChosen, m_editor, &SourceEditor::goToLine);
+    connect(m_faults, &FaultList::lineChosen, m_editor, &SourceEditor::goToLine);
+    connect(m_palette, &SpellingPalette::spellingChosen, this, &EditorWindow::insertSpelling);
+    connect(m_palette, &SpellingPalette::pictureRequested, this, &EditorWindow::insertPicture);
+
+    setFilePath(QString());
+    review();
+    resize(screen()->availableSize().boundedTo(QSize(1240, 820)));
+}
+
+EditorWindow::~EditorWindow() = default;
+
+void EditorWindow::buildPanels()
+{
+    const auto dock = [this](const QString &title, QWidget *content, Qt::DockWidgetArea area) {
+        auto *panel = new QDockWidget(title, this);
+        panel->setObjectName(title);
+        panel->setWidget(content);
+        panel->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetClosable);
+        addDockWidget(area, panel);
+        return panel;
+    };
+    dock(EditorTexts::QuestionsPanel, m_questions, Qt::LeftDockWidgetArea);
+    dock(EditorTexts::PalettePanel, m_palette, Qt::LeftDockWidgetArea);
+    QDockWidget *faults = dock(EditorTexts::FaultsPanel, m_faults, Qt::BottomDockWidgetArea);
+    resizeDocks({faults}, {130}, Qt::Vertical);
+}
+
+void EditorWindow::buildMenus()
+{
+    QMenu *file = menuBar()->addMenu(EditorTexts::FileMenu);
+    file->addAction(EditorTexts::NewAction, QKeySequence::New, this, &EditorWindow::newFile);
+    file->addAction(EditorTexts::OpenAction, QKeySequence::Open, this, &EditorWindow::open);
+    file->addAction(EditorTexts::SaveAction, QKeySequence::Save, this, &EditorWindow::save);
+    file->addAction(EditorTexts::SaveAsAction, QKeySequence::SaveAs, this, &EditorWindow::saveAs);
+    file->addSeparator();
+    file->addAction(EditorTexts::SaveTestAction, QKeySequence(Qt::CTRL | Qt::Key_E), this,
+                    &EditorWindow::saveTestToFolder);
+    file->addAction(EditorTexts::TrialRunAction, QKeySequence(Qt::Key_F5), this,
+                    &EditorWindow::trialRun);
+    file->addSeparator();
+    file->addAction(EditorTexts::QuitAction, QKeySequence::Quit, this, &QWidget::close);
+
+    QMenu *edit = menuBar()->addMenu(EditorTexts::EditMenu);
+    QAction *undo = edit->addAction(EditorTexts::UndoAction, QKeySequence::Undo, m_editor,
+                                    &QPlainTextEdit::undo);
+    QAction *redo = edit->addAction(EditorTexts::RedoAction, QKeySequence::Redo, m_editor,
+                                    &QPlainTextEdit::redo);
+    undo->setEnabled(false);
+    redo->setEnabled(false);
+    connect(m_editor, &QPlainTextEdit::undoAvailable, undo, &QAction::setEnabled);
+    connect(m_editor, &QPlainTextEdit::redoAvailable, redo, &QAction::setEnabled);
+    edit->addSeparator();
+    edit->addAction(EditorTexts::CutAction, QKeySequence::Cut, m_editor, &QPlainTextEdit::cut);
+    edit->addAction(EditorTexts::CopyAction, QKeySequence::Copy, m_editor, &QPlainTextEdit::copy);
+    edit->addAction(EditorTexts::PasteAction, QKeySequence::Paste, m_editor,
+                    &QPlainTextEdit::paste);
+    edit->addSeparator();
+    edit->addAction(EditorTexts::InsertPictureAction, this, &EditorWindow::insertPicture);
+
+    QMenu *panels = menuBar()->addMenu(EditorTexts::PanelsMenu);
+    for (QDockWidget *panel : findChildren<QDockWidget *>())
+        panels->addAction(panel->toggleViewAction());
+}
+
+bool EditorWindow::openFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_prompts->tell(this, Tone::Failure, EditorTexts::Title,
+                        EditorTexts::CannotOpen.arg(path, file.errorString()));
+        return false;
+    }
+    if (file.size() > LargestText) {
+        m_prompts->tell(this, Tone::Failure, EditorTexts::Title,
+                        EditorTexts::TooLarge.arg(path).arg(file.size() / 1024));
+        return false;
+    }
+    // A text that is not UTF-8 would come back damaged when saved, so it is not opened at all.
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder(file.readAll());
+    if (decoder.hasError()) {
+        m_prompts->tell(this, Tone::Failure, EditorTexts::Title, EditorTexts::NotUtf8.arg(path));
+        return false;
+    }
+    m_editor->setPlainText(text);
+    setFilePath(path);
+    m_testFolder.clear();
+    reviewNow();
+    return true;
+}
+
+void EditorWindow::newFile()
+{
+    if (!settleUnsavedChanges())
+        return;
+    m_editor->clear();
+    setFilePath(QString());
+    m_testFolder.clear();
+    reviewNow();
+}
+
+void EditorWindow::open()
+{
+    if (!settleUnsavedChanges())
+        return;
+    const QString path = m_prompts->chooseTextToOpen(this, textFolder());
+    if (!path.isEmpty())
+        openFile(path);
+}
+
+bool EditorWindow::save()
+{
+    return m_path.isEmpty() ? saveAs() : saveTo(m_path);
+}
+
+bool EditorWindow::saveAs()
+{
+    const QString start =
+        m_path.isEmpty()
+            ? QDir(textFolder()).filePath(EditorTexts::Untitled + QStringLiteral(".txt"))
+            : m_path;
+    const QString path = m_prompts->chooseTextToSave(this, start);
+    return !path.isEmpty() && saveTo(path);
+}
+
+bool EditorWindow::saveTo(const QString &path)
+{
+    // The old text stays whole until the new one is written in full.
+    QSaveFile file(path);
+    const QByteArray utf8 = m_editor->toPlainText().toUtf8();
+    if (!file.open(QIODevice::WriteOnly) || file.write(utf8) != utf8.size() || !file.commit()) {
+        m_prompts->tell(this, Tone::Failure, EditorTexts::Title,
+                        EditorTexts::CannotSave.arg(path, file.errorString()));
+        return false;
+    }
+    setFilePath(path);
+    return true;
+}
+
+bool EditorWindow::settleUnsavedChanges()
+{
+    if (!m_editor->document()->isModified())
+        return true;
+    switch (m_prompts->askAboutUnsaved(this, displayName())) {
+    case EditorPrompts::UnsavedChoice::Save:
+        return save();
+    case EditorPrompts::UnsavedChoice::Discard:
+        return true;
+    case EditorPrompts::UnsavedChoice::Cancel:
+        break;
+    }
+    return false;
+}
+
+void EditorWindow::setFilePath(const QString &path)
+{
+    m_path = path;
+    m_editor->document()->setModified(false);
+    setWindowTitle(EditorTexts::WindowTitle.arg(displayName()));
+    setWindowModified(false);
+}
+
+QString EditorWindow::displayName() const
+{
+    return m_path.isEmpty() ? EditorTexts::Untitled : QFileInfo(m_path).fileName();
+}
+
+QString EditorWindow::textFolder() const
+{
+    return m_path.isEmpty() ? QDir::currentPath() : QFileInfo(m_path).absolutePath();
+}
+
+bool EditorWindow::saveTestToFolder()
+{
+    reviewNow();
+    if (!m_draft.faults().isEmpty()) {
+        m_prompts->tell(this, Tone::Warning, EditorTexts::NotReadyTitle,
+                        EditorTexts::NotReadyText.arg(m_draft.faults().size()));
+        return false;
+    }
+    const QString start = !m_testFolder.isEmpty() ? m_testFolder
+                          : m_path.isEmpty()
+                              ? textFolder()
+                              : QDir(textFolder()).filePath(QFileInfo(m_path).completeBaseName());
+    const QString folder = m_prompts->chooseTestFolder(this, start);
+    if (folder.isEmpty())
+        return false;
+    const DrawnSet drawn = drawQuestionSet(m_draft.set());
+    const bool replace = !filesPresent(folder, drawn.files).isEmpty();
+    if (replace && !m_prompts->confirm(this, EditorTexts::ReplaceTitle,
+                                       EditorTexts::ReplaceQuestion.arg(folder)))
+        return false;
+    if (const auto failure = writePictureFiles(folder, drawn.files, replace)) {
+        m_prompts->tell(this, Tone::Failure, EditorTexts::Title,
+                        EditorTexts::WriteFailed.arg(*failure));
+        return false;
+    }
+    m_testFolder = folder;
+    m_textOfTestFolder = m_editor->toPlainText();
+    const FolderCheck check(folder);
+    m_prompts->tell(
+        this, check.isReady() ? Tone::Information : Tone::Warning, EditorTexts::SavedTitle,
+        (check.isReady() ? EditorTexts::SavedReady : EditorTexts::SavedNotReady).arg(folder),
+        check.report().join(QLatin1Char('\n')));
+    return true;
+}
+
+void EditorWindow::trialRun()
+{
+    // The pupil takes the test as it stands now, so a changed text is written out first.
+    if ((m_testFolder.isEmpty() || m_editor->toPlainText() != m_textOfTestFolder) &&
+        !saveTestToFolder())
+        return;
+    const QString program = programBeside(QStringLiteral("zarnivo"));
+    if (program.isEmpty()) {
+        m_prompts->tell(this, Tone::Failure, EditorTexts::TrialTitle,
+                        EditorTexts::ProgramMissing.arg(QStringLiteral("zarnivo")));
+        return;
+    }
+    if (!m_startProgram(program, m_testFolder))
+        m_prompts->tell(this, Tone::Failure, EditorTexts::TrialTitle,
+                        EditorTexts::ProgramFailed.arg(program));
+}
+
+void EditorWindow::insertPicture()
+{
+    if (m_path.isEmpty()) {
+        m_prompts->tell(this, Tone::Information, EditorTexts::Title, EditorTexts::PictureNeedsFile);
+        return;
+    }
+    const QString image = m_prompts->chooseImage(this, textFolder());
+    if (image.isEmpty())
+        return;
+    const QString spelling =
+        QStringLiteral("picture: ") + QDir(textFolder()).relativeFilePath(image);
+    QTextCursor cursor = m_editor->textCursor();
+    const QString line = cursor.block().text();
+    const SourceLine source = SourceLine::of(line);
+    cursor.beginEditBlock();
+    if (source.kind == SourceLine::Kind::Blank) {
+        cursor.movePosition(QTextCursor::StartOfBlock);
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        cursor.insertText(QStringLiteral("A: ") + spelling);
+    } else if ((source.kind == SourceLine::Kind::Question ||
+                source.kind == SourceLine::Kind::Answer) &&
+               line.mid(source.textStart).trimmed().isEmpty()) {
+        cursor.movePosition(QTextCursor::EndOfBlock);
+        cursor.insertText((line.endsWith(QLatin1Char(' ')) ? QString() : QStringLiteral(" ")) +
+                          spelling);
+    } else {
+        cursor.movePosition(QTextCursor::EndOfBlock);
+        cursor.insertText(QStringLiteral("\nA: ") + spelling);
+    }
+    cursor.endEditBlock();
+    m_editor->setTextCursor(cursor);
+    m_editor->setFocus();
+}
+
+void EditorWindow::insertSpelling(const QString &spelling, int caretBack)
+{
+    QTextCursor cursor = m_editor->textCursor();
+    const QString line = cursor.block().text();
+    const int at = cursor.positionInBlock();
+    // A letter's name counts only as a whole word, so it is kept apart from letters beside it.
+    const bool word = spelling.front().isLetter();
+    const QString before =
+        word && at > 0 && line.at(at - 1).isLetter() ? QStringLiteral(" ") : QString();
+    const QString after =
+        word && at < line.size() && line.at(at).isLetter() ? QStringLiteral(" ") : QString();
+    cursor.insertText(before + spelling + after);
+    cursor.movePosition(QTextCursor::PreviousCharacter, QTextCursor::MoveAnchor,
+                        caretBack + int(after.size()));
+    m_editor->setTextCursor(cursor);
+    m_editor->setFocus();
+}
+
+void EditorWindow::reviewNow()
+{
+    m_reviewTimer.stop();
+    review();
+}
+
+void EditorWindow::review()
+{
+    m_draft.update(m_editor->toPlainText().toUtf8());
+    m_editor->showFaults(m_draft.faults());
+    m_faults->showFaults(m_draft.faults());
+    m_questions->showDraft(m_draft);
+    statusBar()->showMessage(m_draft.faults().isEmpty()
+                                 ? EditorTexts::StatusReady
+                                 : EditorTexts::StatusFaults.arg(m_draft.faults().size()));
+    followCursor();
+}
+
+void EditorWindow::followCursor()
+{
+    // Above the first question, as when a text has just been opened, the first is shown.
+    const int index = m_draft.questions().isEmpty()
+                          ? -1
+                          : std::max(0, m_draft.questionAt(m_editor->cursorLine()));
+    m_questions->setCurrentQuestion(index);
+    if (index < 0)
+        m_preview->showNoQuestion();
+    else
+        m_preview->showQuestion(index, m_draft.picturesOf(index));
+}
+
+void EditorWindow::closeEvent(QCloseEvent *event)
+{
+    if (settleUnsavedChanges())
+        event->accept();
+    else
+        event->ignore();
+}

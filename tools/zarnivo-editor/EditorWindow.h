@@ -1,0 +1,95 @@
+// SPDX-FileCopyrightText: 2026 The Zarnivo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "SetDraft.h"
+
+#include <QMainWindow>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+class EditorPrompts;
+class FaultList;
+class QuestionList;
+class QuestionPreview;
+class SourceEditor;
+class SpellingPalette;
+
+// The teacher's editor: the question-set text beside the question under the cursor as the pupil
+// will see it, the 30 questions, every fault at its line, and the test written into a folder
+// and tried out.
+class EditorWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // Starts `program` with `folder` as its working folder; false when it cannot be started.
+    using ProgramStarter = std::function<bool(const QString &program, const QString &folder)>;
+
+    // How long the text must rest before faults and pictures follow it.
+    static constexpr int ReviewPauseMs = 150;
+
+    explicit EditorWindow(std::unique_ptr<EditorPrompts> prompts, QWidget *parent = nullptr);
+    ~EditorWindow() override;
+
+    // Opens the text in place of the current one, without asking about unsaved changes.
+    bool openFile(const QString &path);
+    void setProgramStarter(ProgramStarter starter) { m_startProgram = std::move(starter); }
+
+    // Makes faults and pictures follow the text at once, as the end of the pause does.
+    void reviewNow();
+    bool isReviewPending() const { return m_reviewTimer.isActive(); }
+
+    const QString &filePath() const { return m_path; }
+    // The folder the test was last written into, empty before the first time.
+    const QString &testFolder() const { return m_testFolder; }
+    SourceEditor *sourceEditor() const { return m_editor; }
+    QuestionPreview *preview() const { return m_preview; }
+    QuestionList *questionList() const { return m_questions; }
+    FaultList *faultList() const { return m_faults; }
+    SpellingPalette *palette() const { return m_palette; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildMenus();
+    void buildPanels();
+    void newFile();
+    void open();
+    bool save();
+    bool saveAs();
+    bool saveTo(const QString &path);
+    // True when the current text may be left: saved, or the teacher let its changes go.
+    bool settleUnsavedChanges();
+    void setFilePath(const QString &path);
+    QString displayName() const;
+    QString textFolder() const;
+
+    // Writes the 240 pictures into a folder the teacher picks and shows the folder check's
+    // verdict; true when written.
+    bool saveTestToFolder();
+    void trialRun();
+    void insertPicture();
+    void insertSpelling(const QString &spelling, int caretBack);
+
+    void review();
+    void followCursor();
+
+    std::unique_ptr<EditorPrompts> m_prompts;
+    ProgramStarter m_startProgram;
+    SetDraft m_draft;
+    QTimer m_reviewTimer;
+    QString m_path;
+    QString m_testFolder;
+    QString m_textOfTestFolder; // as it was when the test folder was written
+    SourceEditor *m_editor;
+    QuestionPreview *m_preview;
+    QuestionList *m_questions;
+    FaultList *m_faults;
+    SpellingPalette *m_palette;
+    QMenu *m_panelsMenu = nullptr;
+};

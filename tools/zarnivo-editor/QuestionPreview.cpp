@@ -1,0 +1,73 @@
+// SPDX-FileCopyrightText: 2026 The Zarnivo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "QuestionPreview.h"
+
+#include "EditorTexts.h"
+#include "PreviewTile.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+QuestionPreview::QuestionPreview(QWidget *parent)
+    : QWidget(parent)
+    , m_heading(new QLabel(this))
+{
+    auto *layout = new QVBoxLayout(this);
+    QFont headingFont = m_heading->font();
+    headingFont.setBold(true);
+    m_heading->setFont(headingFont);
+    layout->addWidget(m_heading);
+    m_tiles.append(new PreviewTile(pictureSize(PlannedPicture::Kind::Question), this));
+    layout->addWidget(m_tiles.front());
+
+    auto *answers = new QGridLayout;
+    answers->setColumnStretch(2, 1);
+    for (int k = 1; k <= QuestionSet::AnswerCount; ++k) {
+        auto *number = new QLabel(EditorTexts::AnswerNumber.arg(k), this);
+        auto *tile = new PreviewTile(pictureSize(PlannedPicture::Kind::Answer), this);
+        answers->addWidget(number, k, 0, Qt::AlignRight | Qt::AlignVCenter);
+        answers->addWidget(tile, k, 1);
+        if (k == 1) {
+            // The right answer is written first; the pupil sees it at a random place.
+            auto *mark = new QLabel(EditorTexts::RightAnswer, this);
+            mark->setStyleSheet(QStringLiteral("color: #1e7a32; font-weight: bold;"));
+            answers->addWidget(mark, k, 2, Qt::AlignLeft | Qt::AlignVCenter);
+        }
+        m_tiles.append(tile);
+    }
+    layout->addLayout(answers);
+    layout->addStretch();
+    showNoQuestion();
+}
+
+void QuestionPreview::showQuestion(int index, const QList<SetDraft::Picture> &pictures)
+{
+    m_question = index;
+    m_heading->setText(EditorTexts::QuestionHeading.arg(index + 1).arg(QuestionSet::QuestionCount));
+    for (qsizetype tile = 0; tile < m_tiles.size(); ++tile) {
+        if (tile >= pictures.size()) {
+            m_tiles[tile]->showNotice(EditorTexts::NoAnswer.arg(tile));
+            continue;
+        }
+        const SetDraft::Picture &picture = pictures[tile];
+        if (picture.fault)
+            m_tiles[tile]->showNotice(picture.fault->message);
+        else
+            m_tiles[tile]->showPicture(picture.jpeg);
+    }
+}
+
+void QuestionPreview::showNoQuestion()
+{
+    m_question = -1;
+    m_heading->setText(EditorTexts::NoQuestionHere);
+    for (PreviewTile *tile : m_tiles)
+        tile->showNothing();
+}
+
+QByteArray QuestionPreview::shownPicture(int tile) const
+{
+    return m_tiles.value(tile)->shownPicture();
+}

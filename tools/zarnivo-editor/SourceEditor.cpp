@@ -1,0 +1,129 @@
+// SPDX-FileCopyrightText: 2026 The Zarnivo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "SourceEditor.h"
+
+#include "QuestionSet.h"
+#include "SourceHighlighter.h"
+
+#include <QFontDatabase>
+#include <QPainter>
+#include <QTextBlock>
+
+#include <algorithm>
+
+// The gutter beside the text; the editor paints it.
+class LineNumberArea final : public QWidget
+{
+public:
+    explicit LineNumberArea(SourceEditor *editor)
+        : QWidget(editor)
+        , m_editor(editor)
+    {}
+
+    QSize sizeHint() const override { return QSize(m_editor->lineNumberWidth(), 0); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override { m_editor->paintLineNumbers(event); }
+
+private:
+    SourceEditor *m_editor;
+};
+
+namespace {
+
+constexpr int GutterPadding = 6;
+const QColor FaultColour(0xc0, 0x10, 0x10);
+const QColor FaultLineColour(0xff, 0xec, 0xec);
+
+} // namespace
+
+SourceEditor::SourceEditor(QWidget *parent)
+    : QPlainTextEdit(parent)
+    , m_lineNumbers(new LineNumberArea(this))
+{
+    setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    new SourceHighlighter(document());
+    connect(this, &QPlainTextEdit::blockCountChanged, this,
+            [this] { setViewportMargins(lineNumberWidth(), 0, 0, 0); });
+    connect(this, &QPlainTextEdit::updateRequest, this, &SourceEditor::updateLineNumberArea);
+    setViewportMargins(lineNumberWidth(), 0, 0, 0);
+}
+
+int SourceEditor::cursorLine() const
+{
+    return textCursor().blockNumber() + 1;
+}
+
+void SourceEditor::goToLine(int line)
+{
+    const QTextBlock block = document()->findBlockByNumber(std::max(0, line - 1));
+    QTextCursor cursor(block.isValid() ? block : document()->lastBlock());
+    setTextCursor(cursor);
+    centerCursor();
+    setFocus();
+}
+
+void SourceEditor::showFaults(const QList<SourceError> &faults)
+{
+    QList<QTextEdit::ExtraSelection> selections;
+    int lastLine = 0;
+    for (const SourceError &fault : faults) {
+        if (fault.line == lastLine)
+            continue;
+        lastLine = fault.line;
+        const QTextBlock block = document()->findBlockByNumber(fault.line - 1);
+        if (!block.isValid())
+            continue;
+        QTextEdit::ExtraSelection line;
+        line.cursor = QTextCursor(block);
+        line.format.setBackground(FaultLineColour);
+        line.format.setProperty(QTextFormat::FullWidthSelection, true);
+        selections.append(line);
+        QTextEdit::ExtraSelection text;
+        text.cursor = QTextCursor(block);
+        text.cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        text.format.setUnderlineStyle(QTextCharFormat::WaveUnderline);
+        text.format.setUnderlineColor(FaultColour);
+        selections.append(text);
+    }
+    setExtraSelections(selections);
+}
+
+void SourceEditor::resizeEvent(QResizeEvent *event)
+{
+    QPlainTextEdit::resizeEvent(event);
+    const QRect area = contentsRect();
+    m_lineNumbers->setGeometry(QRect(area.left(), area.top(), lineNumberWidth(), area.height()));
+}
+
+int SourceEditor::lineNumberWidth() const
+{
+    const int digits = int(QString::number(std::max(1, blockCount())).size());
+    return 2 * GutterPadding + fontMetrics().horizontalAdvance(QLatin1Char('9')) * digits;
+}
+
+void SourceEditor::paintLineNumbers(QPaintEvent *event)
+{
+    QPainter painter(m_lineNumbers);
+    painter.fillRect(event->rect(), palette().window());
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    const int width = m_lineNumbers->width() - GutterPadding;
+    for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+        const QRectF bounds = blockBoundingGeometry(block).translated(contentOffset());
+        if (bounds.top() > event->rect().bottom())
+            break;
+        if (block.isVisible() && bounds.bottom() >= event->rect().top())
+            painter.drawText(QRectF(0, bounds.top(), width, fontMetrics().height()), Qt::AlignRight,
+                             QString::number(block.blockNumber() + 1));
+    }
+}
+
+void SourceEditor::updateLineNumberArea(const QRect &rect, int dy)
+{
+    if (dy != 0)
+        m_lineNumbers->scroll(0, dy);
+    else
+        m_lineNumbers->update(0, rect.y(), m_lineNumbers->width(), rect.height());
+}

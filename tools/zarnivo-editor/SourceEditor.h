@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 The Zarnivo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QPlainTextEdit>
+
+struct SourceError;
+
+// The question-set text: numbered lines, syntax colouring, and a wavy underline under every line
+// that holds a fault.
+class SourceEditor : public QPlainTextEdit
+{
+    Q_OBJECT
+
+public:
+    explicit SourceEditor(QWidget *parent = nullptr);
+
+    // The line the cursor stands on, counted from 1.
+    int cursorLine() const;
+    // Puts the cursor at the start of `line`, counted from 1, and shows it.
+    void goToLine(int line);
+    void showFaults(const QList<SourceError> &faults);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    friend class LineNumberArea;
+    int lineNumberWidth() const;
+    void paintLineNumbers(QPaintEvent *event);
+    void updateLineNumberArea(const QRect &rect, int dy);
+
+    QWidget *m_lineNumbers;
+};

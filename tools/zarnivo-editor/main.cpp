@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: 2026 The Zarnivo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "EditorPrompts.h"
+#include "EditorWindow.h"
+#include "ToolCommandLine.h"
+#include "app/PlatformStart.h"
+#include "picture/PictureKinds.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QIcon>
+
+int main(int argc, char *argv[])
+{
+    const std::unique_ptr<QApplication> application = startApplication(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("zarnivo-editor"));
+    QApplication::setDesktopFileName(QStringLiteral("ua.zarnivo.zarnivo-editor"));
+    QIcon icon;
+    for (int size : {32, 64, 256})
+        icon.addFile(QStringLiteral(":/editor/icon-%1.png").arg(size));
+    QApplication::setWindowIcon(icon);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Edits the question-set text of a Zarnivo test beside the pictures the "
+                       "pupil will see, and writes the test into a folder."));
+    parser.addPositionalArgument(QStringLiteral("source"),
+                                 QStringLiteral("The question-set text to open (UTF-8)."),
+                                 QStringLiteral("[source]"));
+    ToolCommandLine commandLine(parser);
+    if (const auto status = commandLine.read(0, 1))
+        return *status;
+
+    PictureKinds::registerAll();
+    EditorWindow window(std::make_unique<DialogPrompts>());
+    if (const QStringList arguments = commandLine.arguments(); !arguments.isEmpty())
+        window.openFile(arguments.front());
+    window.show();
+    return application->exec();
+}
