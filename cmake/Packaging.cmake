@@ -14,9 +14,10 @@ set(CPACK_PACKAGE_DESCRIPTION
 teacher puts in a folder. A test draws 20 of 30 questions, each with eight
 answer tiles and 30 seconds on a pie clock, and ends with a grade on the
 1-11 school scale and an entry in a results log. The package holds a sample
-test on the trigonometric reduction formulas and two tools: zarnivo-set,
-which renders a question set from a text file, and zarnivo-check, which
-checks a question folder.")
+test on the trigonometric reduction formulas; zarnivo-editor, a window in
+which a teacher writes a test and sees every picture as the pupil will; and
+two tools: zarnivo-set, which renders a question set from a text file, and
+zarnivo-check, which checks a question folder.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
