@@ -5,8 +5,7 @@
 // or shown: the slowest one alone, and a question whose eight pictures are the slowest shape the
 // decoding budget admits. For the record: the limits keep both short on every machine.
 #include "Benchmarks.h"
-#include "HostileJpeg.h"
-#include "JpegWriter.h"
+#include "HostileFiles.h"
 #include "ProgramUnderBench.h"
 #include "Statistics.h"
 #include "picture/LoadPicture.h"
@@ -15,63 +14,15 @@
 #include "picture/PicturePlaces.h"
 
 #include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
 #include <chrono>
-#include <stdexcept>
 #include <vector>
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 namespace {
-
-struct HostileFile
-{
-    QByteArray bytes;
-    qint64 hole = 0; // the file is the bytes, then a hole up to this size; 0: no hole
-};
-
-QByteArray smallPicture(const JpegOptions &options = {})
-{
-    QImage image(64, 64, QImage::Format_RGB888);
-    image.fill(Qt::darkCyan);
-    return encodeJpeg(image, options);
-}
-
-// Arithmetic-coded refinement scans of 7000 x 7000 blocks, with comments enough for the budget's
-// absolute cap: the slowest file the budget lets decode until it is spent.
-QByteArray costlyAtTheCap()
-{
-    return HostileJpeg::withComments(HostileJpeg::costlyProgressive(7000, 7000, 100), 110'000);
-}
-
-std::vector<HostileFile> hostileFiles()
-{
-    const QByteArray progressive = smallPicture({.progressive = true});
-    return {
-        {HostileJpeg::costlyProgressive(11000, 11000, 100)},
-        {HostileJpeg::costlyProgressive(5000, 5000, 100)},
-        {costlyAtTheCap()},
-        {smallPicture(), qint64(2) << 30},
-        {HostileJpeg::claimingSize(progressive, 65500, 65500)},
-        {HostileJpeg::overCodecMemory()},
-        {HostileJpeg::withRepeatedLastScan(progressive, 91)},
-    };
-}
-
-void writeFile(const QString &path, const HostileFile &file)
-{
-    QFile out(path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        out.write(file.bytes) != file.bytes.size())
-        throw std::runtime_error("cannot write a hostile file");
-    out.close();
-    if (file.hole > 0 && ::truncate(QFile::encodeName(path).constData(), off_t(file.hole)) != 0)
-        throw std::runtime_error("cannot make a sparse file");
-}
 
 // Loads and paints one question picture, as a question does; refused or shown.
 double secondsToShow(const QString &path)
@@ -92,9 +43,9 @@ void worstOne(benchmark::State &state)
 {
     const QTemporaryDir folder;
     std::vector<QString> paths;
-    for (const HostileFile &file : hostileFiles()) {
+    for (const HostileFiles::File &file : HostileFiles::all()) {
         paths.push_back(folder.filePath(QStringLiteral("I%1.jpg").arg(paths.size() + 1)));
-        writeFile(paths.back(), file);
+        HostileFiles::write(paths.back(), file);
     }
     std::vector<std::vector<double>> seconds(paths.size());
     for (auto _ : state) {
@@ -115,12 +66,7 @@ void worstOne(benchmark::State &state)
 void costlyQuestion(benchmark::State &state, ProgramUnderBench &program)
 {
     const QTemporaryDir folder;
-    const HostileFile costly{costlyAtTheCap()};
-    for (int n = 1; n <= PicturePlaces::QuestionCount; ++n) {
-        writeFile(folder.filePath(PicturePlaces::questionFile(n)), costly);
-        for (int k = 1; k <= PicturePlaces::AnswerFileCount; ++k)
-            writeFile(folder.filePath(PicturePlaces::answerFile(n, k)), costly);
-    }
+    HostileFiles::writeQuestionSet(folder.path(), HostileFiles::costlyAtTheCap());
     QDir::setCurrent(folder.path());
     std::vector<double> seconds;
     for (auto _ : state) {

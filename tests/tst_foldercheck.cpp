@@ -279,7 +279,7 @@ void FolderCheckTest::findsEachProblem_data()
         << false;
     QTest::newRow("over the file cap")
         << Damage::OverFileCap << "I8z2.jpg"
-        << "over the program's picture limits (larger than 32 MB, the largest file the program "
+        << "over the program's picture limits (larger than 28 MB, the largest file the program "
            "reads); a test stops at question 8 with \"Out of memory while expanding memory "
            "stream.\""
         << false;

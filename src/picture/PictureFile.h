@@ -10,10 +10,10 @@
 #include <cstdint>
 
 // The largest picture file read: at quality 95 the densest photographs of Debian's wallpapers
-// take 0.57 bytes a pixel, so this holds about 58 Mpx, more than most cameras' sensors; eight
-// files of this size, a question, stay under 300 MB with the program. A larger file fails
+// take 0.57 bytes a pixel, so this holds about 51 Mpx, more than most cameras' sensors; a
+// question's eight files of this size keep the program under 300 MB. A larger file fails
 // before any memory is set aside.
-constexpr std::uint64_t MaxPictureFileBytes = 32 * 1024 * 1024;
+constexpr std::uint64_t MaxPictureFileBytes = 28 * 1024 * 1024;
 
 // Reads the picture file `fileName`, a name resolved against the working directory, as the
 // program reads every picture: its kind from the extension, the whole file, then the header.
