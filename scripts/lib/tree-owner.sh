@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Zarnivo developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced, before anything else, by the commands that build in the tree (./run, ./test, ...).

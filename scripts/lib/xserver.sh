@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Zarnivo developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that drive the real program in a virtual X server of their own.
