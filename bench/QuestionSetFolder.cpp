@@ -4,7 +4,7 @@
 #include "QuestionSetFolder.h"
 
 #include "BenchPictures.h"
-#include "JpegWriter.h"
+#include "common/JpegWriter.h"
 #include "picture/PicturePlaces.h"
 
 #include <QFile>

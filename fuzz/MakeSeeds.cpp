@@ -6,8 +6,8 @@
 // scans, files that claim far more decoding work than their bytes hold, cut-off data, empty
 // and non-JPEG files).
 
-#include "HostileJpeg.h"
-#include "JpegWriter.h"
+#include "common/HostileJpeg.h"
+#include "common/JpegWriter.h"
 
 #include <QByteArray>
 #include <QDir>

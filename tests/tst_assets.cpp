@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "DecorativeFrame.h"
-#include "FormulaText.h"
 #include "Version.h"
 #include "app/LazyIcon.h"
 #include "app/ProgramStyle.h"
 #include "assets/BuiltinPictures.h"
+#include "common/DecorativeFrame.h"
+#include "common/FormulaText.h"
 #include "picture/JpegPicture.h"
 #include "picture/PicturePlaces.h"
 
@@ -15,6 +15,9 @@
 #include <QPainter>
 #include <QTest>
 #include <QWidget>
+
+#include <algorithm>
+#include <cstdlib>
 
 using BuiltinPictures::Jpeg;
 

@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <array>
 #include <memory>
 #include <set>
 

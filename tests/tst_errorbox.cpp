@@ -17,6 +17,7 @@
 #include <QTranslator>
 
 #include <functional>
+#include <memory>
 
 class ErrorBoxTest : public QObject
 {

@@ -1,15 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "FolderCheck.h"
-#include "HostileJpeg.h"
-#include "JpegMarkers.h"
-#include "PictureFolder.h"
-#include "PicturePlace.h"
-#include "QuestionPictures.h"
-#include "QuestionSet.h"
 #include "Version.h"
 #include "app/Application.h"
+#include "common/HostileJpeg.h"
 #include "picture/PictureBox.h"
 #include "picture/PictureFile.h"
 #include "picture/PictureKinds.h"
@@ -18,11 +12,23 @@
 #include "windows/Matem1.h"
 #include "windows/Matem3.h"
 #include "windows/StatusBar.h"
+#include "zarnivo-check/FolderCheck.h"
+#include "zarnivo-check/JpegMarkers.h"
+#include "zarnivo-check/PictureCheck.h"
+#include "zarnivo-check/PicturePlace.h"
+#include "zarnivo-set/PictureFolder.h"
+#include "zarnivo-set/QuestionPictures.h"
+#include "zarnivo-set/QuestionSet.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -603,4 +609,5 @@ void FolderCheckTest::markers()
 }
 
 QTEST_MAIN(FolderCheckTest)
+#include "common/JpegWriter.h"
 #include "tst_foldercheck.moc"

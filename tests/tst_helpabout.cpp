@@ -23,6 +23,7 @@
 #include <QTranslator>
 #include <QWindow>
 
+#include <array>
 #include <functional>
 #include <memory>
 

@@ -26,6 +26,8 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <array>
+#include <map>
 #include <memory>
 #include <set>
 

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "HostileJpeg.h"
 #include "app/PeriodRule.h"
+#include "common/HostileJpeg.h"
 #include "picture/JpegCodec.h"
 #include "picture/JpegPicture.h"
 #include "picture/LoadPicture.h"
@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cstdlib>
 #include <optional>
 #include <utility>
 
@@ -800,4 +801,5 @@ void PictureTest::hostileFilesStayWithinLimits()
 }
 
 QTEST_MAIN(PictureTest)
+#include "common/JpegWriter.h"
 #include "tst_picture.moc"

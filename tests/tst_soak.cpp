@@ -26,9 +26,11 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <random>
+#include <vector>
 
 #include <unistd.h>
 

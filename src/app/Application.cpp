@@ -13,6 +13,7 @@
 #include "windows/Matem3.h"
 
 #include <QApplication>
+#include <QString>
 #include <QTranslator>
 
 TF1 *F1 = nullptr;

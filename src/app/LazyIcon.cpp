@@ -4,8 +4,15 @@
 #include "app/LazyIcon.h"
 
 #include <QIconEngine>
+#include <QList>
+#include <QPainter>
+#include <QPixmap>
+#include <QRect>
+#include <QSize>
+#include <QString>
 
 #include <optional>
+#include <utility>
 
 namespace {
 

@@ -5,7 +5,10 @@
 
 #include "app/LazyIcon.h"
 
+#include <QByteArray>
 #include <QFile>
+#include <QIODevice>
+#include <QImage>
 #include <QImageReader>
 #include <QString>
 

@@ -3,6 +3,7 @@
 
 #include "picture/JpegPicture.h"
 
+#include <span>
 #include <utility>
 
 JpegPicture::JpegPicture(Bytes data)

@@ -7,8 +7,13 @@
 #include "picture/JpegPicture.h"
 
 #include <QApplication>
+#include <QMetaObject>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPoint>
+#include <QPointF>
+#include <QRect>
+#include <QSize>
 
 #include <exception>
 #include <utility>

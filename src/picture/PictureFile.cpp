@@ -7,12 +7,16 @@
 #include "picture/PictureFailure.h"
 #include "picture/PictureKinds.h"
 
+#include <QByteArray>
+#include <QChar>
 #include <QFile>
 
 #include <cerrno>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <new>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/stat.h>

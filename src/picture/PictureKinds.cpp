@@ -3,6 +3,8 @@
 
 #include "picture/PictureKinds.h"
 
+#include <QChar>
+
 #include <utility>
 #include <vector>
 

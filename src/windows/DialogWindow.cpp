@@ -6,6 +6,7 @@
 #include "assets/BuiltinPictures.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QPoint>
 #include <QSize>
 #include <QWindow>

@@ -3,6 +3,7 @@
 
 #include "windows/FixedTextBox.h"
 
+#include <QList>
 #include <QStringList>
 
 FixedTextBox::FixedTextBox(std::span<const char *const> lines, const QFont &font, QWidget *parent)

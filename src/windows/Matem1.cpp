@@ -25,10 +25,23 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QColor>
+#include <QFont>
+#include <QFrame>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QPoint>
+#include <QRect>
 #include <QScrollBar>
+#include <QSize>
+#include <QString>
 #include <QTimer>
+
+#include <span>
+#include <utility>
 
 namespace {
 

@@ -8,6 +8,13 @@
 #include "windows/Fonts.h"
 #include "windows/HelpText.h"
 
+#include <QFont>
+#include <QFrame>
+#include <QPalette>
+#include <QPlainTextEdit>
+
+#include <span>
+
 THelp::THelp(QWidget *parent)
     : DialogWindow(QStringLiteral("Довідка користувача"), {99, 318}, {583, 215},
                    QPalette::ToolTipBase, parent)

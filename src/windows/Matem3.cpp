@@ -8,6 +8,8 @@
 #include "picture/PictureBox.h"
 #include "picture/PicturePlaces.h"
 
+#include <QPalette>
+
 TPro::TPro(QWidget *parent)
     : DialogWindow(QStringLiteral("Про програму"), {109, 75}, PicturePlaces::AboutClient,
                    QPalette::Button, parent)

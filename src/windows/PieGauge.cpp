@@ -9,6 +9,10 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPalette>
+#include <QPoint>
+#include <QSizeF>
+#include <QString>
 
 #include <algorithm>
 

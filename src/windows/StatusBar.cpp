@@ -3,9 +3,13 @@
 
 #include "windows/StatusBar.h"
 
+#include <QFrame>
 #include <QPainter>
+#include <QPalette>
 #include <QStyle>
 #include <QStyleOptionFrame>
+
+#include <algorithm>
 
 StatusBar::StatusBar(QWidget *parent)
     : QWidget(parent)

@@ -16,6 +16,8 @@
 #include <QProcess>
 #include <QTest>
 
+#include <utility>
+
 ErrorRecorder::ErrorRecorder()
 {
     ErrorBox::setPresenter([this](const QString &text) { m_messages.append(text); });
@@ -101,8 +103,25 @@ ToolRun runTool(const QString &program, const QStringList &arguments)
             QString::fromUtf8(tool.readAllStandardError())};
 }
 
+void ScriptedRandom::reseedFromClock()
+{
+    ++m_reseeds;
+    m_drawsSinceReseed = 0;
+}
+
+int ScriptedRandom::expectedRange() const
+{
+    using namespace PicturePlaces;
+    if (m_reseeds > 0 && m_drawsSinceReseed < QuestionsPerTest)
+        return QuestionCount - m_drawsSinceReseed;
+    return AnswerFileCount;
+}
+
 int ScriptedRandom::below(int n)
 {
+    if (n != expectedRange())
+        qFatal("a draw over 0..%d where the program draws over 0..%d", n - 1, expectedRange() - 1);
+    ++m_drawsSinceReseed;
     if (m_values.empty())
         return 0;
     const int value = m_values.front();

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "JpegWriter.h"
 #include "app/Application.h"
+#include "common/JpegWriter.h"
 #include "windows/RandomSource.h"
 
 #include <QColor>
@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <deque>
 
 // Collects what the error box would show, for as long as it lives, instead of opening a box.
@@ -73,19 +74,25 @@ struct ToolRun
 // Runs `program` in the working directory and waits for it to end.
 ToolRun runTool(const QString &program, const QStringList &arguments);
 
-// A random source that gives the values it was told, then 0 for ever.
+// A random source that gives the values it was told, then 0 for ever. Every draw must be over the
+// range the program draws from at that point, told or not: after a reseed, the 20 questions of a
+// test from the pool left (30, 29, ...), and then, as before any reseed, a slot of the correct
+// tile (7). A draw over another range ends the test program with the two ranges.
 class ScriptedRandom final : public RandomSource
 {
 public:
-    void reseedFromClock() override { ++m_reseeds; }
+    void reseedFromClock() override;
     int below(int n) override;
 
     void push(std::initializer_list<int> values) { m_values.insert(m_values.end(), values); }
     int reseeds() const { return m_reseeds; }
 
 private:
+    int expectedRange() const;
+
     std::deque<int> m_values;
     int m_reseeds = 0;
+    int m_drawsSinceReseed = 0;
 };
 
 // The program's three windows over a complete question set in a scratch working folder, the

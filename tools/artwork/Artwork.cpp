@@ -1,18 +1,24 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Artwork.h"
+#include "artwork/Artwork.h"
 
-#include "DecorativeFrame.h"
-#include "FormulaText.h"
 #include "Version.h"
+#include "common/DecorativeFrame.h"
+#include "common/FormulaText.h"
 
+#include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QList>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
+#include <QPoint>
+#include <QPointF>
 #include <QPolygonF>
+#include <QRect>
+#include <QRectF>
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "HostileJpeg.h"
+#include "common/HostileJpeg.h"
 
-#include "JpegWriter.h"
+#include "common/JpegWriter.h"
 
 #include <QByteArrayView>
 #include <QImage>

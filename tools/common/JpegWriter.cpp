@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "JpegWriter.h"
+#include "common/JpegWriter.h"
 
 #include "picture/JpegErrorManager.h"
 
 #include <QFile>
+#include <QIODevice>
 #include <QSaveFile>
 
 #include <algorithm>

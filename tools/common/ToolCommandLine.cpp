@@ -1,12 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ToolCommandLine.h"
+#include "common/ToolCommandLine.h"
 
 #include "Version.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QList>
+#include <QString>
 #include <QTextStream>
 
 ToolCommandLine::ToolCommandLine(QCommandLineParser &parser)

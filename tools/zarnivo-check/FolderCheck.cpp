@@ -1,13 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "FolderCheck.h"
+#include "zarnivo-check/FolderCheck.h"
 
-#include "FolderEntries.h"
-#include "PicturePlace.h"
 #include "app/PosixFile.h"
 #include "picture/PicturePlaces.h"
+#include "zarnivo-check/FolderEntries.h"
+#include "zarnivo-check/PicturePlace.h"
 
+#include <QByteArray>
 #include <QFile>
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "PictureCheck.h"
+#include "zarnivo-check/PictureCheck.h"
 
 #include <QList>
 #include <QString>

@@ -1,14 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "FolderEntries.h"
+#include "zarnivo-check/FolderEntries.h"
 
 #include "app/PosixFile.h"
 
+#include <QByteArray>
 #include <QFile>
 
 #include <cerrno>
 #include <climits>
+#include <cstddef>
 #include <memory>
 
 #include <dirent.h>

@@ -1,19 +1,22 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "PictureCheck.h"
+#include "zarnivo-check/PictureCheck.h"
 
-#include "FolderEntries.h"
-#include "JpegMarkers.h"
-#include "PicturePlace.h"
 #include "app/PeriodRule.h"
 #include "app/PosixFile.h"
 #include "picture/JpegCodec.h"
 #include "picture/JpegPicture.h"
 #include "picture/PictureFailure.h"
 #include "picture/PictureFile.h"
+#include "zarnivo-check/FolderEntries.h"
+#include "zarnivo-check/JpegMarkers.h"
+#include "zarnivo-check/PicturePlace.h"
 
+#include <QByteArray>
+#include <QChar>
 #include <QFile>
+#include <QSize>
 
 #include <cerrno>
 #include <optional>

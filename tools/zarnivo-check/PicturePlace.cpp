@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "PicturePlace.h"
+#include "zarnivo-check/PicturePlace.h"
 
 #include "picture/PicturePlaces.h"
+
+#include <QRect>
 
 namespace {
 

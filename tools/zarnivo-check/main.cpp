@@ -1,13 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "FolderCheck.h"
-#include "ToolCommandLine.h"
+#include "common/ToolCommandLine.h"
 #include "picture/PictureKinds.h"
+#include "zarnivo-check/FolderCheck.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QList>
+#include <QString>
+#include <QStringList>
 #include <QTextStream>
+
+#include <optional>
 
 namespace {
 

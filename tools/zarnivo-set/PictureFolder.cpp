@@ -1,19 +1,24 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "PictureFolder.h"
+#include "zarnivo-set/PictureFolder.h"
 
-#include "QuestionPictures.h"
 #include "app/PosixFile.h"
+#include "zarnivo-set/QuestionPictures.h"
 
+#include <QByteArray>
+#include <QChar>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QStringList>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>

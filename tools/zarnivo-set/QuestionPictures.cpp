@@ -1,17 +1,21 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "QuestionPictures.h"
+#include "zarnivo-set/QuestionPictures.h"
 
-#include "DecorativeFrame.h"
-#include "FormulaText.h"
-#include "JpegWriter.h"
+#include "common/DecorativeFrame.h"
+#include "common/FormulaText.h"
+#include "common/JpegWriter.h"
 #include "picture/PicturePlaces.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 
 #include <optional>
+#include <utility>
 
 namespace {
 

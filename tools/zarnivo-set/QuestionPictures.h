@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "QuestionSet.h"
+#include "zarnivo-set/QuestionSet.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "QuestionSet.h"
+#include "zarnivo-set/QuestionSet.h"
 
-#include "MathSpelling.h"
-#include "ShownText.h"
+#include "zarnivo-set/MathSpelling.h"
+#include "zarnivo-set/ShownText.h"
 
 #include <QHash>
 #include <QRegularExpression>

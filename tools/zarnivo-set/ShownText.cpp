@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ShownText.h"
+#include "zarnivo-set/ShownText.h"
 
+#include <QChar>
 #include <QHash>
+#include <QList>
 #include <QStringView>
 
 #include <algorithm>

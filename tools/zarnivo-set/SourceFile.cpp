@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "SourceFile.h"
+#include "zarnivo-set/SourceFile.h"
 
-#include "QuestionSet.h"
 #include "app/PosixFile.h"
+#include "zarnivo-set/QuestionSet.h"
 
 #include <QFile>
 

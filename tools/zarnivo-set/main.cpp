@@ -1,17 +1,22 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "PictureFolder.h"
-#include "QuestionPictures.h"
-#include "QuestionSet.h"
-#include "SourceFile.h"
-#include "ToolCommandLine.h"
+#include "common/ToolCommandLine.h"
+#include "zarnivo-set/PictureFolder.h"
+#include "zarnivo-set/QuestionPictures.h"
+#include "zarnivo-set/QuestionSet.h"
+#include "zarnivo-set/SourceFile.h"
 
+#include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QGuiApplication>
+#include <QList>
+#include <QString>
+#include <QStringList>
 #include <QTextStream>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
