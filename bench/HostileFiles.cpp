@@ -3,8 +3,8 @@
 
 #include "HostileFiles.h"
 
-#include "HostileJpeg.h"
-#include "JpegWriter.h"
+#include "common/HostileJpeg.h"
+#include "common/JpegWriter.h"
 #include "picture/PicturePlaces.h"
 
 #include <QDir>

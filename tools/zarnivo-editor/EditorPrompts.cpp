@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "EditorPrompts.h"
+#include "zarnivo-editor/EditorPrompts.h"
 
-#include "EditorTexts.h"
+#include "zarnivo-editor/EditorTexts.h"
 
 #include <QFileDialog>
 #include <QMessageBox>

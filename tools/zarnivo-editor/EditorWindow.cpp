@@ -1,18 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "EditorWindow.h"
+#include "zarnivo-editor/EditorWindow.h"
 
-#include "EditorPrompts.h"
-#include "EditorTexts.h"
-#include "FaultList.h"
-#include "FolderCheck.h"
-#include "PictureFolder.h"
-#include "ProgramBeside.h"
-#include "QuestionList.h"
-#include "QuestionPreview.h"
-#include "SourceEditor.h"
-#include "SpellingPalette.h"
+#include "zarnivo-check/FolderCheck.h"
+#include "zarnivo-editor/EditorPrompts.h"
+#include "zarnivo-editor/EditorTexts.h"
+#include "zarnivo-editor/FaultList.h"
+#include "zarnivo-editor/ProgramBeside.h"
+#include "zarnivo-editor/QuestionList.h"
+#include "zarnivo-editor/QuestionPreview.h"
+#include "zarnivo-editor/SourceEditor.h"
+#include "zarnivo-editor/SpellingPalette.h"
+#include "zarnivo-set/PictureFolder.h"
 
 #include <QCloseEvent>
 #include <QDir>

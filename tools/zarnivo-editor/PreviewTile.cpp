@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "PreviewTile.h"
+#include "zarnivo-editor/PreviewTile.h"
 
 #include "picture/JpegPicture.h"
 #include "picture/PictureBox.h"

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "SetDraft.h"
+#include "zarnivo-set/SetDraft.h"
 
 #include <QList>
 #include <QWidget>

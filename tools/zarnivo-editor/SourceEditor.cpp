@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "SourceEditor.h"
+#include "zarnivo-editor/SourceEditor.h"
 
-#include "QuestionSet.h"
-#include "SourceHighlighter.h"
+#include "zarnivo-editor/SourceHighlighter.h"
+#include "zarnivo-set/QuestionSet.h"
 
 #include <QFontDatabase>
 #include <QPainter>

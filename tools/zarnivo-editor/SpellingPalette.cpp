@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "SpellingPalette.h"
+#include "zarnivo-editor/SpellingPalette.h"
 
-#include "EditorTexts.h"
-#include "MathSpelling.h"
+#include "zarnivo-editor/EditorTexts.h"
+#include "zarnivo-set/MathSpelling.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

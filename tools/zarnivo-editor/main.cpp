@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "EditorPrompts.h"
-#include "EditorWindow.h"
-#include "ToolCommandLine.h"
 #include "app/PlatformStart.h"
+#include "common/ToolCommandLine.h"
 #include "picture/PictureKinds.h"
+#include "zarnivo-editor/EditorPrompts.h"
+#include "zarnivo-editor/EditorWindow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "QuestionPictures.h"
-#include "QuestionSet.h"
+#include "zarnivo-set/QuestionPictures.h"
+#include "zarnivo-set/QuestionSet.h"
 
 #include <QByteArray>
 #include <QHash>
