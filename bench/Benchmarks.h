@@ -10,3 +10,4 @@ void registerTransitionBenchmarks(ProgramUnderBench &program);
 void registerGaugeBenchmarks(ProgramUnderBench &program);
 void registerProcessBenchmarks(const ProgramUnderBench &program);
 void registerHostileBenchmarks(ProgramUnderBench &program);
+void registerEditorBenchmarks();

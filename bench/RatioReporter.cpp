@@ -62,10 +62,10 @@ double RatioReporter::counter(const std::string &name, const std::string &counte
 std::string RatioReporter::summary() const
 {
     return formatted("transition_ratio=%.2f photo_ratio=%.2f startup_ratio=%.2f rss_extra_mb=%.1f "
-                     "photo_rss_extra_mb=%.1f",
+                     "photo_rss_extra_mb=%.1f editor_keystroke_ms=%.1f",
                      counter("transition/design", "ratio"), counter("transition/photo", "ratio"),
                      counter("startup", "ratio"), counter("memory/design", "extra_mb"),
-                     counter("memory/photo", "extra_mb"));
+                     counter("memory/photo", "extra_mb"), seconds("editor/keystroke") * 1e3);
 }
 
 std::string RatioReporter::record() const
