@@ -4,10 +4,11 @@
 # Sourced by the scripts that drive the real program in a virtual X server of their own.
 #
 #   start_program_window SCRATCH COMMAND [ARGUMENT...]
-#       Starts a fresh Xvfb (1024 x 768, 24 bits) on a free display and exports DISPLAY, then
-#       COMMAND on it through Qt's xcb platform with its standard error in SCRATCH/program.log
-#       (and the server's output in SCRATCH/xvfb.log), and waits up to twenty
-#       seconds for the program's visible window titled "Zarnivo". Sets xserver_pid,
+#       Starts a fresh Xvfb (xserver_screen, 1024 x 768 unless set, 24 bits) on a free display
+#       and exports DISPLAY, then COMMAND on it through Qt's xcb platform with its standard error
+#       in SCRATCH/program.log (and the server's output in SCRATCH/xvfb.log), and waits up to
+#       twenty seconds for the program's visible window whose title matches program_title (the
+#       test program's "Zarnivo" unless set). Sets xserver_pid,
 #       program_pid and program_window. A program that could not reach its server is the
 #       machine's fault, not the program's: it is tried again, three times in all, each on a new
 #       server. Returns 1, with the reason in xserver_failure, when no window appears.
@@ -19,6 +20,8 @@ xserver_pid=""
 program_pid=""
 program_window=""
 xserver_failure=""
+xserver_screen=${xserver_screen:-1024x768}
+program_title=${program_title:-^Zarnivo\$}
 
 start_program_window() {
     local scratch=$1
@@ -55,7 +58,7 @@ stop_program_window() {
 start_xserver() {
     local scratch=$1 display
     : >"$scratch/xvfb.display"
-    Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1024x768x24 \
+    Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 "${xserver_screen}x24" \
         3>"$scratch/xvfb.display" >"$scratch/xvfb.log" 2>&1 &
     xserver_pid=$!
     for _ in $(seq 100); do
@@ -78,7 +81,7 @@ start_xserver() {
 # Waits for the program's window; clears program_pid when the program ends first.
 await_program_window() {
     for _ in $(seq 200); do
-        program_window=$(xdotool search --onlyvisible --name '^Zarnivo$' 2>/dev/null | head -n 1)
+        program_window=$(xdotool search --onlyvisible --name "$program_title" 2>/dev/null | head -n 1)
         if [ -n "$program_window" ]; then
             return 0
         fi
@@ -90,7 +93,7 @@ await_program_window() {
         fi
         sleep 0.1
     done
-    xserver_failure="no Zarnivo window appeared in twenty seconds"
+    xserver_failure="no window titled $program_title appeared in twenty seconds"
     return 1
 }
 

@@ -82,8 +82,9 @@ inline const QString PictureNeedsFile = QStringLiteral("Спершу збере�
 inline const QString NoQuestionHere =
     QStringLiteral("Питань ще немає: рядок питання починається з «Q:», відповіді — з «A:».");
 inline const QString QuestionHeading = QStringLiteral("Питання %1 з %2");
-inline const QString RightAnswer = QStringLiteral("✓ правильна");
-inline const QString AnswerNumber = QStringLiteral("%1");
+inline const QString RightAnswer = QStringLiteral("✓ 1");
+inline const QString RightAnswerHint = QStringLiteral("Правильна відповідь: у тексті вона перша, "
+                                                      "учень побачить її на випадковому місці.");
 inline const QString NoAnswer = QStringLiteral("Відповіді %1 ще немає.");
 inline const QString FaultLine = QStringLiteral("Рядок %1: %2");
 inline const QString NoFaults = QStringLiteral("Помилок немає");

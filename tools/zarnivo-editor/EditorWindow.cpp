@@ -19,6 +19,7 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenuBar>
 #include <QProcess>
 #include <QSaveFile>
@@ -28,6 +29,7 @@
 #include <QStatusBar>
 #include <QStringDecoder>
 #include <QTextBlock>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -58,9 +60,21 @@ EditorWindow::EditorWindow(std::unique_ptr<EditorPrompts> prompts, QWidget *pare
     auto *previewArea = new QScrollArea(this);
     previewArea->setWidget(m_preview);
     previewArea->setWidgetResizable(true);
-    previewArea->setMinimumWidth(m_preview->sizeHint().width() + 24);
+    // Pictures never change size, so what room there is beyond them goes to the text.
+    previewArea->setFixedWidth(m_preview->sizeHint().width() + 24);
+    // The faults stand under the text they point into; the preview takes the full height.
+    auto *faults = new QWidget(this);
+    auto *faultsLayout = new QVBoxLayout(faults);
+    faultsLayout->setContentsMargins(0, 0, 0, 0);
+    faultsLayout->addWidget(new QLabel(EditorTexts::FaultsPanel, faults));
+    faultsLayout->addWidget(m_faults);
+    auto *text = new QSplitter(Qt::Vertical, this);
+    text->addWidget(m_editor);
+    text->addWidget(faults);
+    text->setStretchFactor(0, 1);
+    text->setSizes({600, 120});
     auto *splitter = new QSplitter(this);
-    splitter->addWidget(m_editor);
+    splitter->addWidget(text);
     splitter->addWidget(previewArea);
     splitter->setStretchFactor(0, 1);
     setCentralWidget(splitter);
@@ -98,12 +112,9 @@ void EditorWindow::buildPanels()
         panel->setWidget(content);
         panel->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetClosable);
         addDockWidget(area, panel);
-        return panel;
     };
     dock(EditorTexts::QuestionsPanel, m_questions, Qt::LeftDockWidgetArea);
     dock(EditorTexts::PalettePanel, m_palette, Qt::LeftDockWidgetArea);
-    QDockWidget *faults = dock(EditorTexts::FaultsPanel, m_faults, Qt::BottomDockWidgetArea);
-    resizeDocks({faults}, {130}, Qt::Vertical);
 }
 
 void EditorWindow::buildMenus()

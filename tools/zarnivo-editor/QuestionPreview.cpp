@@ -25,16 +25,15 @@ QuestionPreview::QuestionPreview(QWidget *parent)
     auto *answers = new QGridLayout;
     answers->setColumnStretch(2, 1);
     for (int k = 1; k <= QuestionSet::AnswerCount; ++k) {
-        auto *number = new QLabel(EditorTexts::AnswerNumber.arg(k), this);
+        // The right answer is written first; the pupil sees it at a random place.
+        auto *number = new QLabel(k == 1 ? EditorTexts::RightAnswer : QString::number(k), this);
+        if (k == 1) {
+            number->setStyleSheet(QStringLiteral("color: #1e7a32; font-weight: bold;"));
+            number->setToolTip(EditorTexts::RightAnswerHint);
+        }
         auto *tile = new PreviewTile(pictureSize(PlannedPicture::Kind::Answer), this);
         answers->addWidget(number, k, 0, Qt::AlignRight | Qt::AlignVCenter);
         answers->addWidget(tile, k, 1);
-        if (k == 1) {
-            // The right answer is written first; the pupil sees it at a random place.
-            auto *mark = new QLabel(EditorTexts::RightAnswer, this);
-            mark->setStyleSheet(QStringLiteral("color: #1e7a32; font-weight: bold;"));
-            answers->addWidget(mark, k, 2, Qt::AlignLeft | Qt::AlignVCenter);
-        }
         m_tiles.append(tile);
     }
     layout->addLayout(answers);

@@ -1,0 +1,152 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zarnivo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The real editor in a real X server, driven from outside as a teacher would: it opens the
+# sample text and shows question 1 and its seven answers, read off the screen against the
+# pictures zarnivo-set draws; Ctrl+E saves the test into a folder picked in the file dialog and
+# shows the check's verdict; the folder passes zarnivo-check, and the test program started in it
+# shows one of its questions after F2.
+#   tst_editorwindow.sh ZARNIVO_EDITOR ZARNIVO ZARNIVO_SET ZARNIVO_CHECK SAMPLE_SOURCE
+# Exits 77 (skipped) where the X tools are absent; scripts/deps installs them.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/xserver.sh"
+editor="$(realpath "$1")"
+zarnivo="$(realpath "$2")"
+zarnivo_set="$(realpath "$3")"
+zarnivo_check="$(realpath "$4")"
+sample_source="$(realpath "$5")"
+
+for tool in Xvfb xdpyinfo xdotool import convert compare; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIP: $tool is not installed (scripts/deps installs xvfb, xdotool, x11-utils, imagemagick)"
+        exit 77
+    fi
+done
+
+work="$(mktemp -d)"
+cleanup() {
+    stop_program_window
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    local log
+    for log in program xvfb; do
+        if [ -s "$work/$log.log" ]; then
+            echo "--- $log.log" >&2
+            tail -n 20 "$work/$log.log" >&2
+        fi
+    done
+    exit 1
+}
+
+# Polls `condition` (a shell command) for up to ten seconds.
+wait_for() {
+    local what="$1" condition="$2"
+    for _ in $(seq 100); do
+        if eval "$condition"; then
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "timed out waiting for $what"
+}
+
+window_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true; }
+
+# The bounding box (WxH+X+Y) of the pixels of one colour in a picture, JPEG noise allowed.
+colour_box() {
+    convert "$1" -fuzz 6% -fill black +opaque "$2" -fill white -opaque "$2" -format '%@' info:
+}
+
+# How far the WxH+X+Y part of the screenshot is from the picture, as a fraction (0 is equal).
+distance() {
+    local error
+    error=$(compare -metric RMSE "$1[$2]" "$3" null: 2>&1 || true)
+    error=${error#*(}
+    echo "${error%)*}"
+}
+
+# Whether the picture stands on the screenshot with its top-left corner at X, Y.
+shown_at() {
+    local shot=$1 picture=$2 x=$3 y=$4 size error
+    size=$(identify -format '%wx%h' "$picture")
+    error=$(distance "$shot" "$size+$x+$y" "$picture")
+    awk -v e="$error" 'BEGIN { exit !(e < 0.05) }' ||
+        fail "$(basename "$picture") is not on screen at $x, $y (distance $error)"
+}
+
+x_of() { sed 's/^[0-9]*x[0-9]*+\([0-9]*\)+.*/\1/' <<<"$1"; }
+y_of() { sed 's/^.*+//' <<<"$1"; }
+bottom_of() { local h=${1#*x}; h=${h%%+*}; echo $(($(y_of "$1") + h)); }
+
+"$zarnivo_set" --force "$sample_source" "$work/drawn" >/dev/null
+cp "$sample_source" "$work/sample.txt"
+mkdir "$work/saved"
+
+# The editor opens the text and shows question 1 beside it.
+program_title='Редактор тестів Zarnivo'
+start_program_window "$work" "$editor" "$work/sample.txt" || fail "$xserver_failure"
+editor_window=$program_window
+sleep 1
+import -window root "$work/editor.png"
+# Purple is only in the question's frame, dark red only in the answers' frames.
+question_box=$(colour_box "$work/editor.png" '#800080')
+question_own=$(colour_box "$work/drawn/I1.jpg" '#800080')
+qx=$(($(x_of "$question_box") - $(x_of "$question_own")))
+qy=$(($(y_of "$question_box") - $(y_of "$question_own")))
+shown_at "$work/editor.png" "$work/drawn/I1.jpg" "$qx" "$qy"
+answers_box=$(colour_box "$work/editor.png" '#800000')
+first_own=$(colour_box "$work/drawn/I1z1.jpg" '#800000')
+last_own=$(colour_box "$work/drawn/I1z7.jpg" '#800000')
+ax=$(($(x_of "$answers_box") - $(x_of "$first_own")))
+first=$(($(y_of "$answers_box") - $(y_of "$first_own")))
+last=$(($(bottom_of "$answers_box") - $(bottom_of "$last_own")))
+for k in $(seq 7); do
+    shown_at "$work/editor.png" "$work/drawn/I1z$k.jpg" "$ax" $((first + (last - first) * (k - 1) / 6))
+done
+echo "question 1 and its seven answers shown at $qx, $qy and $ax, $first"
+
+# Ctrl+E: the folder is picked in the file dialog, then the verdict is shown.
+xdotool windowfocus --sync "$editor_window"
+xdotool key ctrl+e
+wait_for "the folder dialog" '[ -n "$(window_named "Тека для малюнків тесту")" ]'
+sleep 0.5
+xdotool type --delay 20 "$work/saved"
+xdotool key Return
+sleep 0.5
+# A folder typed in full may only be entered by the first Return; the second chooses it.
+if [ -n "$(window_named "Тека для малюнків тесту")" ]; then
+    xdotool key Return
+fi
+wait_for "the verdict" '[ -n "$(window_named "Тест збережено")" ]'
+xdotool key Return
+wait_for "the verdict to close" '[ -z "$(window_named "Тест збережено")" ]'
+[ "$(ls "$work/saved" | grep -c '\.jpg$')" = 240 ] || fail "$(ls "$work/saved" | wc -l) files saved"
+"$zarnivo_check" "$work/saved" >/dev/null || fail "zarnivo-check does not accept the saved folder"
+echo "saved a folder that zarnivo-check accepts"
+stop_program_window
+
+# The test program in the saved folder shows one of its questions.
+program_title='^Zarnivo$'
+start_program_window "$work" env -C "$work/saved" "$zarnivo" || fail "$xserver_failure"
+eval "$(xdotool getwindowgeometry --shell "$program_window")"
+menu=$((HEIGHT - 526))
+wait_for "the test program to take the keyboard" \
+    '[ "$(xdotool getwindowfocus 2>/dev/null || true)" = "$program_window" ]'
+xdotool key F2
+sleep 1
+import -window "$program_window" "$work/test.png"
+best=1
+for n in $(seq 30); do
+    error=$(distance "$work/test.png" "513x121+136+$((40 + menu))" "$work/saved/I$n.jpg")
+    if awk -v e="$error" 'BEGIN { exit !(e < 0.05) }'; then
+        best=0
+        echo "the test program shows question $n of the saved folder"
+        break
+    fi
+done
+[ "$best" = 0 ] || fail "the test program shows none of the saved questions"
+echo "PASS"
