@@ -377,6 +377,8 @@ void PictureTest::loadReadsHeaderAndClosesFile()
     QCOMPARE(picture->data(),
              bytesOf(encodeJpeg(filled({300, 60}, Qt::blue),
                                 {.progressive = true, .colour = JpegOptions::Colour::Greyscale})));
+    // Read into a buffer that starts on a page, as the kernel copies fastest.
+    QCOMPARE(reinterpret_cast<std::uintptr_t>(picture->data().data()) % 4096, 0u);
 }
 
 void PictureTest::fileChangedAfterLoadChangesNothing()

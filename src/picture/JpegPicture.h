@@ -4,6 +4,7 @@
 #pragma once
 
 #include "picture/JpegCodec.h"
+#include "picture/PageAlignedAllocator.h"
 #include "picture/UninitialisedAllocator.h"
 
 #include <QImage>
@@ -19,8 +20,10 @@
 class JpegPicture
 {
 public:
-    // Left unset when sized: the file is read over them at once.
-    using Bytes = std::vector<std::uint8_t, UninitialisedAllocator<std::uint8_t>>;
+    // Left unset when sized, and starting on a page: the file is read over them at once.
+    using Bytes =
+        std::vector<std::uint8_t,
+                    UninitialisedAllocator<std::uint8_t, PageAlignedAllocator<std::uint8_t>>>;
 
     // Reads the header of non-empty data; raises a PictureFailure when it is not a usable JPEG.
     // Empty data is accepted unparsed, with size 0 x 0.
