@@ -19,6 +19,7 @@
 #include "windows/StatusBar.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -99,6 +100,14 @@ struct Damage
     QString fileName;
 };
 
+// Keeps the real answer timer's ticks from the engine while the soak spins the event loop to paint:
+// the soak ticks T1Timer itself, and a loaded machine must not slip in a tick of its own.
+class TimerTicksHeld final : public QObject
+{
+public:
+    bool eventFilter(QObject *, QEvent *event) override { return event->type() == QEvent::Timer; }
+};
+
 } // namespace
 
 class SoakTest : public QObject
@@ -141,6 +150,7 @@ private:
     std::unique_ptr<ScratchFolder> m_folder;
     std::unique_ptr<ErrorRecorder> m_errors;
     std::unique_ptr<ProgramWindows> m_windows;
+    TimerTicksHeld m_heldTicks;
     SeededRandom m_programRandom{20120425};
     std::mt19937 m_choices{1801};
 
@@ -166,6 +176,7 @@ void SoakTest::initTestCase()
     m_errors = std::make_unique<ErrorRecorder>();
     m_windows = std::make_unique<ProgramWindows>();
     F1->setRandomSource(m_programRandom);
+    F1->T1->installEventFilter(&m_heldTicks);
     const auto inTest = {Phase::Question, Phase::Held};
     const auto always = {Phase::Start, Phase::Question, Phase::Held, Phase::Results};
     m_controls = {
