@@ -26,8 +26,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Nothing links these, so dpkg-shlibdeps cannot find them: the layout is measured in Liberation
 # Sans, which stands in for Arial; the menu and the status bar take the desktop's sans-serif face,
-# which fontconfig would otherwise find among the Liberation faces in Liberation Mono; and Qt's
-# own texts (a text box's context menu) come in Ukrainian from Qt's translations.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core, qt6-translations-l10n")
+# which fontconfig would otherwise find among the Liberation faces in Liberation Mono; Qt's own
+# texts (a text box's context menu) come in Ukrainian from Qt's translations; and zarnivo-set
+# reads a teacher's SVG drawings through Qt's SVG image plugin.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-liberation2, fonts-dejavu-core, qt6-translations-l10n, libqt6svg6")
 
 include(CPack)

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Version.h"
+#include "common/FormulaParser.h"
 #include "picture/JpegPicture.h"
 #include "picture/PicturePlaces.h"
 #include "support/TestSupport.h"
@@ -30,34 +31,11 @@
 
 namespace {
 
-using Edits = std::map<int, QByteArrayList>;
+using Edits = LineEdits;
 
-// A valid set of `questions` questions, one entry a line with no blank lines, so question n
-// stands on line 8(n − 1) + 1 and its answer k on the line after it plus k − 1; `edits`
-// replaces a line by the lines given (none deletes it).
 QByteArray source(int questions, const Edits &edits = {})
 {
-    QByteArrayList lines;
-    for (int n = 1; n <= questions; ++n) {
-        lines << "Q: q" + QByteArray::number(n);
-        for (int k = 1; k <= QuestionSet::AnswerCount; ++k)
-            lines << "A: a" + QByteArray::number(k);
-    }
-    for (auto edit = edits.rbegin(); edit != edits.rend(); ++edit) {
-        const int index = edit->first - 1;
-        lines.remove(index);
-        for (qsizetype i = 0; i < edit->second.size(); ++i)
-            lines.insert(index + i, edit->second[i]);
-    }
-    return lines.join('\n') + '\n';
-}
-
-QStringList errorLines(const QList<SourceError> &errors)
-{
-    QStringList lines;
-    for (const SourceError &error : errors)
-        lines << QStringLiteral("%1: %2").arg(error.line).arg(error.message);
-    return lines;
+    return questionSetText(questions, edits);
 }
 
 QStringList errorLines(const QuestionSet &set)
@@ -272,9 +250,9 @@ void QuestionSetTest::faults_data()
         << QStringList{"4: a text of 201 characters, too long for a picture (at most 200): \"" +
                        QString(40, 'x') + "…\""};
     QTest::newRow("text too long once spelled")
-        << source(30, {{4, {"A: " + QByteArray("alpha ").repeated(101)}}})
+        << source(30, {{4, {"A: " + QByteArray("alpha+").repeated(50) + "alpha"}}})
         << QStringList{"4: a text of 201 characters, too long for a picture (at most 200): \"" +
-                       QString("α ").repeated(20) + "…\""};
+                       QString("α + ").repeated(10) + "…\""};
     QTest::newRow("source larger than a set can be")
         << source(30) + QByteArray(QuestionSet::MaxSourceBytes, '\n')
         << QStringList{"0: larger than a question set can be (at most 1048576 bytes; a real one "
@@ -513,8 +491,8 @@ void QuestionSetTest::spelling_data()
                                     << "π/2";
     QTest::newRow("coefficient") << "3pi/2 - alpha"
                                  << "3π/2 − α";
-    QTest::newRow("no spaces") << "sin(2pi+alpha)"
-                               << "sin(2π+α)";
+    QTest::newRow("spaced by the formula, not the typing") << "sin(2pi+alpha)"
+                                                           << "sin(2π + α)";
     QTest::newRow("plus-minus") << "+-sin alpha"
                                 << "±sin α";
     QTest::newRow("minus-plus") << "-+tg beta"
@@ -531,7 +509,7 @@ void QuestionSetTest::spelling()
 {
     QFETCH(QString, typed);
     QFETCH(QString, shown);
-    QCOMPARE(spelledMath(typed), shown);
+    QCOMPARE(formulaText(parseFormula(typed).tree), shown);
 }
 
 // Every right answer of the sample test holds for all α, and no wrong one does.

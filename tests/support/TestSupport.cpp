@@ -140,3 +140,20 @@ RunningProgram::RunningProgram()
     F1->show();
     QVERIFY(QTest::qWaitForWindowExposed(F1));
 }
+
+QByteArray questionSetText(int questions, const LineEdits &edits)
+{
+    QByteArrayList lines;
+    for (int n = 1; n <= questions; ++n) {
+        lines << "Q: q" + QByteArray::number(n);
+        for (int k = 1; k <= PicturePlaces::AnswerFileCount; ++k)
+            lines << "A: a" + QByteArray::number(k);
+    }
+    for (auto edit = edits.rbegin(); edit != edits.rend(); ++edit) {
+        const int index = edit->first - 1;
+        lines.remove(index);
+        for (qsizetype i = 0; i < edit->second.size(); ++i)
+            lines.insert(index + i, edit->second[i]);
+    }
+    return lines.join('\n') + '\n';
+}

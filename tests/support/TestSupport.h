@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <map>
 
 // Collects what the error box would show, for as long as it lives, instead of opening a box.
 class ErrorRecorder
@@ -110,3 +111,22 @@ private:
     ScriptedRandom m_random;
     ProgramWindows m_windows;
 };
+
+// Replacements of lines of a text: line number (from 1) → the lines that stand there instead
+// (none deletes it).
+using LineEdits = std::map<int, QByteArrayList>;
+
+// The source of a valid question set of `questions` questions, one entry a line with no blank
+// lines, so question n stands on line 8(n − 1) + 1 and its answer k on the line after it plus
+// k − 1, with `edits` made.
+QByteArray questionSetText(int questions, const LineEdits &edits = {});
+
+// Faults as "line: message", for comparing them as one list.
+template <typename Error>
+QStringList errorLines(const QList<Error> &errors)
+{
+    QStringList lines;
+    for (const Error &error : errors)
+        lines << QStringLiteral("%1: %2").arg(error.line).arg(error.message);
+    return lines;
+}

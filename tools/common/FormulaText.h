@@ -3,20 +3,17 @@
 
 #pragma once
 
+#include "common/FormulaLayout.h"
+#include "common/FormulaTree.h"
+
 #include <QFont>
 #include <QRect>
 #include <QSize>
 #include <QString>
 
+#include <optional>
+
 class QPainter;
-
-// Mathematics set as a teacher expects it on a question picture: the text is plain Unicode
-// (π, α, ±, ∓, −, …), and a slash between two simple operands, as in "π/2" or "3π/2", is set
-// as a built-up fraction.
-QSize formulaSize(const QString &text, const QFont &font);
-
-// Draws the formula centred in `area` in black.
-void drawFormula(QPainter &painter, const QRect &area, const QString &text, const QFont &font);
 
 // The serif face the program's pictures are set in, at a character height of `pixelSize`.
 QFont formulaFont(int pixelSize);
@@ -24,3 +21,17 @@ QFont formulaFont(int pixelSize);
 // Character heights of the built-in pictures, which fit their frames with a fraction in them.
 constexpr int QuestionFormulaPixels = 46;
 constexpr int AnswerFormulaPixels = 32;
+
+// A sentence is wrapped onto at most this many lines.
+constexpr int MostSentenceLines = 3;
+
+// `formula` laid out at the largest character height from `largestPixels` down to
+// `smallestPixels` at which it fits `room`: a formula on one line, a sentence on one, two or
+// three, the fewest at that height. None when it does not fit even at the smallest.
+std::optional<FormulaLayout> fitFormula(const FormulaNode &formula, QSize room, const QFont &face,
+                                        int largestPixels, int smallestPixels);
+
+// A text of the program's own pictures, read as parseFormula() reads a teacher's, measured and
+// drawn on one line, centred in `area` in black.
+QSize formulaSize(const QString &text, const QFont &font);
+void drawFormula(QPainter &painter, const QRect &area, const QString &text, const QFont &font);

@@ -8,13 +8,8 @@
 
 #include <utility>
 
-// Turns the ASCII spellings a teacher can type in any editor into the mathematics the pictures
-// show: Greek letter names as whole words ("alpha" → α, "pi" → π), "+-" → ±, "-+" → ∓ and every
-// other "-" → the minus sign −. Text already written in Unicode passes unchanged.
-QString spelledMath(const QString &typed);
-
-// Where `typed` spells mathematics in ASCII: each Greek letter name and each "+-" or "-+", as
-// (start, length) in the order they stand.
+// Where `typed` spells mathematics in ASCII: each Greek letter name as a whole word and each
+// "+-" or "-+", as (start, length) in the order they stand.
 QList<std::pair<qsizetype, qsizetype>> mathSpellingsIn(const QString &typed);
 
 // The Greek letters a teacher can spell by name, in the alphabet's order: (name, letter).

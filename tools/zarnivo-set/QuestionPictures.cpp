@@ -7,15 +7,9 @@
 #include "common/FormulaText.h"
 #include "common/JpegWriter.h"
 #include "picture/PicturePlaces.h"
+#include "zarnivo-set/TeacherPicture.h"
 
-#include <QImage>
 #include <QPainter>
-#include <QPoint>
-#include <QRect>
-#include <QSize>
-
-#include <optional>
-#include <utility>
 
 namespace {
 
@@ -33,39 +27,65 @@ const PictureStyle QuestionStyle{PicturePlaces::QuestionPicture.design, FrameSty
 const PictureStyle AnswerStyle{PicturePlaces::AnswerTile.design, FrameStyle::Answer,
                                AnswerFormulaPixels, 18};
 
+const PictureStyle &styleOf(PlannedPicture::Kind kind)
+{
+    return kind == PlannedPicture::Kind::Question ? QuestionStyle : AnswerStyle;
+}
+
 QRect interiorOf(const PictureStyle &style)
 {
     return frameInterior(QRect(QPoint(0, 0), style.size), style.frame);
 }
 
-std::optional<int> fittingPixels(const QString &text, const PictureStyle &style)
+// The side of a formula with its equals sign, where the formula's own spacing sets it apart.
+FormulaNode withEquals(const FormulaNode &formula, PlannedPicture::Kind kind)
 {
-    const QSize room = interiorOf(style).size();
-    for (int pixels = style.designPixels; pixels >= style.smallestPixels; --pixels) {
-        const QSize needed = formulaSize(text, formulaFont(pixels));
-        if (needed.width() <= room.width() && needed.height() <= room.height())
-            return pixels;
-    }
-    return std::nullopt;
+    QList<FormulaNode> children =
+        formula.kind == FormulaNode::Kind::Row ? formula.children : QList<FormulaNode>{formula};
+    const FormulaNode equals =
+        FormulaNode::symbol(QStringLiteral("="), FormulaNode::Role::Relation);
+    if (kind == PlannedPicture::Kind::Question)
+        children.append(equals);
+    else
+        children.prepend(equals);
+    return FormulaNode::row(children);
 }
 
-QByteArray pictureOf(const QString &text, const PictureStyle &style, int pixels)
+QImage framed(const PictureStyle &style, const FormulaLayout &layout)
 {
     QImage image(style.size, QImage::Format_RGB888);
     image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        drawFrame(painter, image.rect(), style.frame);
-        drawFormula(painter, interiorOf(style), text, formulaFont(pixels));
-    }
+    QPainter painter(&image);
+    drawFrame(painter, image.rect(), style.frame);
+    layout.draw(painter, interiorOf(style));
+    return image;
+}
+
+DrawnPicture drawnTeacherPicture(const SourceText &source, const PictureStyle &style)
+{
+    const TeacherPicture picture = readPicture(source.picture, interiorOf(style).size());
+    if (!picture.fault.isEmpty())
+        return {{}, QStringLiteral("\"%1\": %2").arg(source.text, picture.fault)};
+    return {framed(style, FormulaLayout(FormulaNode::picture(picture.image), QFont())), {}};
+}
+
+bool isPlainFormula(const SourceText &source)
+{
+    return !source.isPicture() && !isSentence(source.formula) && !statesRelation(source.formula);
+}
+
+// What a formula's picture shows: the formula with its equals sign.
+FormulaNode shownFormula(const PlannedPicture &picture)
+{
+    return picture.equalsSign ? withEquals(picture.source.formula, picture.kind)
+                              : picture.source.formula;
+}
+
+QByteArray encoded(const QImage &image)
+{
     JpegOptions options;
     options.quality = 95;
     return encodeJpeg(image, options);
-}
-
-const PictureStyle &styleOf(PlannedPicture::Kind kind)
-{
-    return kind == PlannedPicture::Kind::Question ? QuestionStyle : AnswerStyle;
 }
 
 } // namespace
@@ -75,54 +95,127 @@ QSize pictureSize(PlannedPicture::Kind kind)
     return styleOf(kind).size;
 }
 
-QList<PlannedPicture> picturesOfQuestion(const Question &question, int number)
+DrawnPicture drawImage(const PlannedPicture &picture)
 {
-    using namespace PicturePlaces;
-    // The pictures carry the equals sign between the two sides, as the program's own do.
-    QList<PlannedPicture> pictures{{PlannedPicture::Kind::Question, questionFile(number),
-                                    question.leftSide.text + " =", question.leftSide.line, number}};
-    for (qsizetype k = 0; k < question.answers.size(); ++k) {
-        const SourceText &answer = question.answers[k];
-        pictures.append({PlannedPicture::Kind::Answer, answerFile(number, int(k + 1)),
-                         "= " + answer.text, answer.line, number});
-    }
-    return pictures;
+    const PictureStyle &style = styleOf(picture.kind);
+    if (picture.source.isPicture())
+        return drawnTeacherPicture(picture.source, style);
+    const FormulaNode shown = shownFormula(picture);
+    const std::optional<FormulaLayout> layout =
+        fitFormula(shown, interiorOf(style).size(), formulaFont(style.designPixels),
+                   style.designPixels, style.smallestPixels);
+    if (!layout)
+        return {
+            {},
+            QStringLiteral("\"%1\" does not fit its %2 × %3 picture even at %4 px%5; shorten it")
+                .arg(picture.text)
+                .arg(style.size.width())
+                .arg(style.size.height())
+                .arg(style.smallestPixels)
+                .arg(isSentence(shown) ? QStringLiteral(" on %1 lines").arg(MostSentenceLines)
+                                       : QString())};
+    return {framed(style, *layout), {}};
 }
 
 std::optional<SourceError> pictureFault(const PlannedPicture &picture)
 {
-    const PictureStyle &style = styleOf(picture.kind);
-    if (fittingPixels(picture.text, style))
+    const DrawnPicture drawn = drawImage(picture);
+    if (drawn.fault.isEmpty())
         return std::nullopt;
-    return SourceError{picture.line,
-                       QStringLiteral("\"%1\" does not fit its %2 × %3 picture even at %4 px; "
-                                      "shorten it")
-                           .arg(picture.text)
-                           .arg(style.size.width())
-                           .arg(style.size.height())
-                           .arg(style.smallestPixels),
-                       picture.question};
+    return SourceError{picture.line, drawn.fault, picture.question};
 }
 
 QByteArray drawPicture(const PlannedPicture &picture)
 {
-    const PictureStyle &style = styleOf(picture.kind);
-    return pictureOf(picture.text, style, fittingPixels(picture.text, style).value());
+    return encoded(drawImage(picture).image);
+}
+
+bool questionTakesEquals(const Question &question)
+{
+    switch (question.equals) {
+    case EqualsSigns::On:
+        return !question.leftSide.isPicture();
+    case EqualsSigns::Off:
+        return false;
+    case EqualsSigns::Automatic:
+        break;
+    }
+    return isPlainFormula(question.leftSide);
+}
+
+bool answerTakesEquals(const Question &question, const SourceText &answer)
+{
+    switch (question.equals) {
+    case EqualsSigns::On:
+        return !answer.isPicture();
+    case EqualsSigns::Off:
+        return false;
+    case EqualsSigns::Automatic:
+        break;
+    }
+    return questionTakesEquals(question) && isPlainFormula(answer);
+}
+
+QList<PlannedPicture> picturesOfQuestion(const Question &question, int number)
+{
+    using namespace PicturePlaces;
+    using Kind = PlannedPicture::Kind;
+    auto planned = [number](Kind kind, const QString &name, const SourceText &source,
+                            bool equalsSign) {
+        QString text = source.text;
+        if (equalsSign)
+            text = kind == Kind::Question ? text + QStringLiteral(" =") : "= " + text;
+        return PlannedPicture{kind, name, text, source.line, number, source, equalsSign};
+    };
+    QList<PlannedPicture> pictures{planned(Kind::Question, questionFile(number), question.leftSide,
+                                           questionTakesEquals(question))};
+    for (qsizetype k = 0; k < question.answers.size(); ++k) {
+        const SourceText &answer = question.answers[k];
+        pictures.append(planned(Kind::Answer, answerFile(number, int(k + 1)), answer,
+                                answerTakesEquals(question, answer)));
+    }
+    return pictures;
+}
+
+DrawnImages drawQuestionImages(const QuestionSet &set)
+{
+    DrawnImages drawn;
+    for (qsizetype index = 0; index < set.questions().size(); ++index) {
+        QuestionImages images;
+        for (const PlannedPicture &picture :
+             picturesOfQuestion(set.questions()[index], int(index + 1))) {
+            DrawnPicture image = drawImage(picture);
+            if (!image.fault.isEmpty())
+                drawn.errors.append({picture.line, image.fault, picture.question});
+            else if (picture.kind == PlannedPicture::Kind::Question)
+                images.question = std::move(image.image);
+            else
+                images.answers.append(std::move(image.image));
+        }
+        if (drawn.errors.isEmpty())
+            drawn.questions.append(std::move(images));
+    }
+    if (!drawn.errors.isEmpty())
+        drawn.questions.clear();
+    return drawn;
+}
+
+QList<PictureFile> encodeQuestionImages(const QList<QuestionImages> &questions)
+{
+    using namespace PicturePlaces;
+    QList<PictureFile> files;
+    for (qsizetype index = 0; index < questions.size(); ++index) {
+        const int n = int(index + 1);
+        const QuestionImages &question = questions[index];
+        files.append({questionFile(n), encoded(question.question)});
+        for (qsizetype k = 0; k < question.answers.size(); ++k)
+            files.append({answerFile(n, int(k + 1)), encoded(question.answers[k])});
+    }
+    return files;
 }
 
 DrawnSet drawQuestionSet(const QuestionSet &set)
 {
-    DrawnSet drawn;
-    for (qsizetype index = 0; index < set.questions().size(); ++index) {
-        for (const PlannedPicture &picture :
-             picturesOfQuestion(set.questions()[index], int(index + 1))) {
-            if (const auto fault = pictureFault(picture))
-                drawn.errors.append(*fault);
-            else if (drawn.errors.isEmpty())
-                drawn.files.append({picture.name, drawPicture(picture)});
-        }
-    }
-    if (!drawn.errors.isEmpty())
-        drawn.files.clear();
-    return drawn;
+    const DrawnImages drawn = drawQuestionImages(set);
+    return {encodeQuestionImages(drawn.questions), drawn.errors};
 }

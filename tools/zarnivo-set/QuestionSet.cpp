@@ -3,9 +3,12 @@
 
 #include "zarnivo-set/QuestionSet.h"
 
-#include "zarnivo-set/MathSpelling.h"
+#include "common/FormulaParser.h"
 #include "zarnivo-set/ShownText.h"
+#include "zarnivo-set/TeacherPicture.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -15,10 +18,12 @@
 
 namespace {
 
-// Remembers `value` under the text's look; returns the value remembered before, if any.
-std::optional<int> remember(QHash<QString, int> &seen, const QString &text, int value)
+// Remembers `value` under the look of what the picture shows; returns the value remembered
+// before, if any.
+std::optional<int> remember(QHash<QString, int> &seen, const SourceText &source, int value)
 {
-    const QString key = lookAlikeKey(text);
+    const QString key = source.isPicture() ? QStringLiteral("picture:") + source.picture
+                                           : lookAlikeKey(source.text);
     if (const auto earlier = seen.constFind(key); earlier != seen.cend())
         return *earlier;
     seen.insert(key, value);
@@ -40,9 +45,10 @@ int lineCount(const QByteArray &utf8)
 class Reader
 {
 public:
-    Reader(QList<Question> &questions, QList<SourceError> &errors)
+    Reader(QList<Question> &questions, QList<SourceError> &errors, const QString &pictureFolder)
         : m_questions(questions)
         , m_errors(errors)
+        , m_pictureFolder(pictureFolder)
     {}
 
     void readLine(const QString &line, int number);
@@ -54,12 +60,17 @@ public:
     void finish(int lastLine);
 
 private:
-    void startQuestion(const QString &text, int line);
-    void addAnswer(const QString &text, int line);
+    void readComment(const QString &comment, int line);
+    SourceText entry(const QString &typed, int line);
+    SourceText pictureEntry(const QString &name, int line);
+    void startQuestion(const SourceText &source);
+    void addAnswer(const SourceText &source);
     void closeQuestion();
 
     QList<Question> &m_questions;
     QList<SourceError> &m_errors;
+    QDir m_pictureFolder;
+    EqualsSigns m_equals = EqualsSigns::Automatic;
     bool m_inQuestion = false;
     QHash<QString, int> m_questionLines;
     QHash<QString, int> m_answerNumbers;
@@ -69,8 +80,12 @@ void Reader::readLine(const QString &line, int number)
 {
     const QString shown = shownText(line);
     const SourceLine source = SourceLine::of(shown);
-    if (source.kind == SourceLine::Kind::Blank || source.kind == SourceLine::Kind::Comment)
+    if (source.kind == SourceLine::Kind::Blank)
         return;
+    if (source.kind == SourceLine::Kind::Comment) {
+        readComment(shown.trimmed(), number);
+        return;
+    }
     // Refused, but still counted as what it is, so that the faults after it stay true.
     if (const auto control = firstControlCharacter(shown.trimmed()))
         fail(number, QStringLiteral("a control character (%1) in \"%2\"; a picture cannot show it")
@@ -80,59 +95,112 @@ void Reader::readLine(const QString &line, int number)
                                     "starting with \"#\" or a blank line"));
         return;
     }
-    const QString text = shownText(spelledMath(shown.mid(source.textStart).simplified()));
-    if (text.size() > QuestionSet::MaxTextLength)
-        fail(number, QStringLiteral("a text of %1 characters, too long for a picture (at most "
-                                    "%2): \"%3\"")
-                         .arg(text.size())
-                         .arg(QuestionSet::MaxTextLength)
-                         .arg(excerpt(text)));
+    const SourceText entered = entry(shown.mid(source.textStart).simplified(), number);
     if (source.kind == SourceLine::Kind::Question)
-        startQuestion(text, number);
+        startQuestion(entered);
     else
-        addAnswer(text, number);
+        addAnswer(entered);
 }
 
-void Reader::startQuestion(const QString &text, int line)
+// "# equals: on", "off" or "auto" sets the equals signs of the questions after it; any other
+// comment is the teacher's own.
+void Reader::readComment(const QString &comment, int line)
+{
+    static const QRegularExpression directive(QStringLiteral("^#\\s*equals\\s*:\\s*(.*)$"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = directive.match(comment);
+    if (!match.hasMatch())
+        return;
+    static const QHash<QString, EqualsSigns> values{
+        {QStringLiteral("auto"), EqualsSigns::Automatic},
+        {QStringLiteral("on"), EqualsSigns::On},
+        {QStringLiteral("off"), EqualsSigns::Off}};
+    const auto value = values.constFind(match.captured(1).trimmed().toLower());
+    if (value == values.cend()) {
+        fail(line, QStringLiteral("\"# equals:\" takes \"on\", \"off\" or \"auto\", not \"%1\"")
+                       .arg(excerpt(match.captured(1).trimmed())));
+        return;
+    }
+    m_equals = *value;
+}
+
+SourceText Reader::entry(const QString &typed, int line)
+{
+    static const QRegularExpression picture(QStringLiteral("^picture\\s*:(.*)$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    if (const QRegularExpressionMatch match = picture.match(typed); match.hasMatch())
+        return pictureEntry(match.captured(1).trimmed(), line);
+
+    ParsedFormula parsed = parseFormula(typed);
+    if (!parsed.fault.isEmpty()) {
+        fail(line, parsed.fault + QStringLiteral(" in \"%1\"").arg(excerpt(typed)));
+        return {typed, line, {}, {}};
+    }
+    const QString text = formulaText(parsed.tree);
+    if (text.size() > QuestionSet::MaxTextLength)
+        fail(line, QStringLiteral("a text of %1 characters, too long for a picture (at most "
+                                  "%2): \"%3\"")
+                       .arg(text.size())
+                       .arg(QuestionSet::MaxTextLength)
+                       .arg(excerpt(text)));
+    return {text, line, std::move(parsed.tree), {}};
+}
+
+SourceText Reader::pictureEntry(const QString &name, int line)
+{
+    const QString text = QStringLiteral("picture: ") + name;
+    if (name.isEmpty()) {
+        fail(line, QStringLiteral("\"picture:\" needs the name of a picture file"));
+        return {text, line, {}, {}};
+    }
+    const QString path = QDir::cleanPath(QFileInfo(m_pictureFolder, name).absoluteFilePath());
+    if (const auto fault = pictureFault(path))
+        fail(line, QStringLiteral("picture \"%1\": %2").arg(excerpt(name), *fault));
+    return {text, line, {}, path};
+}
+
+void Reader::startQuestion(const SourceText &source)
 {
     closeQuestion();
     m_inQuestion = true;
     m_answerNumbers.clear();
-    m_questions.append(Question{{text, line}, {}});
+    m_questions.append(Question{source, {}, m_equals});
+    const int line = source.line;
     const int number = int(m_questions.size());
     if (number == QuestionSet::QuestionCount + 1)
         fail(line, QStringLiteral("question %1: a set holds exactly %2 questions")
                        .arg(number)
                        .arg(QuestionSet::QuestionCount));
-    if (text.isEmpty()) {
+    if (source.text.isEmpty()) {
         fail(line, QStringLiteral("question %1 is empty").arg(number));
         return;
     }
-    if (const auto earlier = remember(m_questionLines, text, line))
+    if (const auto earlier = remember(m_questionLines, source, line))
         fail(line, QStringLiteral("question %1 is the same as the question on line %2")
                        .arg(number)
                        .arg(*earlier));
 }
 
-void Reader::addAnswer(const QString &text, int line)
+void Reader::addAnswer(const SourceText &source)
 {
+    const int line = source.line;
     if (!m_inQuestion) {
         fail(line, QStringLiteral("an answer before the first question (\"Q: ...\")"));
         return;
     }
     QList<SourceText> &answers = m_questions.last().answers;
-    answers.append({text, line});
+    answers.append(source);
     const int number = int(answers.size());
     const int question = int(m_questions.size());
     if (number == QuestionSet::AnswerCount + 1)
         fail(line, QStringLiteral("question %1 has more than %2 answers")
                        .arg(question)
                        .arg(QuestionSet::AnswerCount));
-    if (text.isEmpty()) {
+    if (source.text.isEmpty()) {
         fail(line, QStringLiteral("answer %1 of question %2 is empty").arg(number).arg(question));
         return;
     }
-    if (const auto earlier = remember(m_answerNumbers, text, number))
+    if (const auto earlier = remember(m_answerNumbers, source, number))
         fail(line, QStringLiteral("answer %1 of question %2 is the same as answer %3")
                        .arg(number)
                        .arg(question)
@@ -179,14 +247,14 @@ SourceLine SourceLine::of(const QString &line)
     return {question ? Kind::Question : Kind::Answer, indent + match.capturedEnd()};
 }
 
-QuestionSet QuestionSet::parse(const QByteArray &utf8)
+QuestionSet QuestionSet::parse(const QByteArray &utf8, const QString &pictureFolder)
 {
     QuestionSet set;
     if (utf8.size() > MaxSourceBytes) {
         set.m_errors.append({0, tooLargeText()});
         return set;
     }
-    Reader reader(set.m_questions, set.m_errors);
+    Reader reader(set.m_questions, set.m_errors, pictureFolder);
     const QList<QByteArray> lines = utf8.split('\n');
     for (qsizetype index = 0; index < lines.size(); ++index) {
         const int number = int(index + 1);

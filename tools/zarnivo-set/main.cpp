@@ -3,12 +3,14 @@
 
 #include "common/ToolCommandLine.h"
 #include "zarnivo-set/PictureFolder.h"
+#include "zarnivo-set/ProofSheet.h"
 #include "zarnivo-set/QuestionPictures.h"
 #include "zarnivo-set/QuestionSet.h"
 #include "zarnivo-set/SourceFile.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QList>
 #include <QString>
@@ -56,6 +58,12 @@ int main(int argc, char *argv[])
                                    QStringLiteral("Replace question pictures already in the "
                                                   "folder."));
     parser.addOption(force);
+    const QCommandLineOption proof(
+        QStringLiteral("proof"),
+        QStringLiteral("Also write a proof sheet: every question with its seven answers as the "
+                       "pupil sees them, the right one marked, as a PDF."),
+        QStringLiteral("FILE.pdf"));
+    parser.addOption(proof);
     parser.addPositionalArgument(QStringLiteral("source"),
                                  QStringLiteral("The question-set text (UTF-8)."));
     parser.addPositionalArgument(QStringLiteral("folder"),
@@ -74,22 +82,36 @@ int main(int argc, char *argv[])
         return CannotRead;
     }
 
-    const QuestionSet set = QuestionSet::parse(file.bytes);
+    // The teacher's own pictures are named from the folder of the text.
+    const QuestionSet set = QuestionSet::parse(file.bytes, QFileInfo(source).absolutePath());
     if (!set.isValid()) {
         printErrors(err, source, set.errors());
         return BadInput;
     }
-    const DrawnSet drawn = drawQuestionSet(set);
+    const DrawnImages drawn = drawQuestionImages(set);
     if (!drawn.errors.isEmpty()) {
         printErrors(err, source, drawn.errors);
         return BadInput;
     }
-    if (const auto failure = writePictureFiles(folder, drawn.files, parser.isSet(force))) {
+    const QString proofSheet = parser.value(proof);
+    if (!proofSheet.isEmpty()) {
+        if (const auto failure =
+                writeProofSheet(proofSheet, QFileInfo(source).fileName(), drawn.questions)) {
+            err << "zarnivo-set: " << *failure << "\nzarnivo-set: nothing written\n";
+            return BadInput;
+        }
+    }
+    const QList<PictureFile> files = encodeQuestionImages(drawn.questions);
+    if (const auto failure = writePictureFiles(folder, files, parser.isSet(force))) {
         for (const QString &line : failure->split(QLatin1Char('\n')))
             err << "zarnivo-set: " << line << "\n";
+        if (!proofSheet.isEmpty())
+            err << "zarnivo-set: the proof sheet " << proofSheet << " was written all the same\n";
         return BadInput;
     }
-    QTextStream(stdout) << "zarnivo-set: " << drawn.files.size() << " pictures written into "
-                        << folder << "\n";
+    QTextStream out(stdout);
+    out << "zarnivo-set: " << files.size() << " pictures written into " << folder << "\n";
+    if (!proofSheet.isEmpty())
+        out << "zarnivo-set: proof sheet written to " << proofSheet << "\n";
     return Written;
 }

@@ -1,0 +1,400 @@
+// SPDX-FileCopyrightText: 2026 The Zarnivo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "common/FormulaLayout.h"
+#include "common/FormulaParser.h"
+#include "common/FormulaText.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTest>
+
+namespace {
+
+FormulaNode treeOf(const QString &text)
+{
+    const ParsedFormula parsed = parseFormula(text);
+    if (!parsed.fault.isEmpty())
+        qFatal("cannot read %s: %s", qPrintable(text), qPrintable(parsed.fault));
+    return parsed.tree;
+}
+
+QImage drawn(const QString &text, int pixels = QuestionFormulaPixels)
+{
+    QImage image(513, 121, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    FormulaLayout(treeOf(text), formulaFont(pixels)).draw(painter, image.rect());
+    return image;
+}
+
+// The ink of one mark, from the outlines of its glyphs, in the layout's coordinates: y grows
+// downwards from the first baseline.
+QRectF inkOf(const FormulaMark &mark)
+{
+    switch (mark.kind) {
+    case FormulaMark::Kind::Text: {
+        QPainterPath path;
+        path.addText(QPointF(0, 0), mark.font, mark.text);
+        return mark.transform.map(path).boundingRect();
+    }
+    case FormulaMark::Kind::Stroke:
+        return mark.path.boundingRect();
+    case FormulaMark::Kind::Rule:
+    case FormulaMark::Kind::Picture:
+        break;
+    }
+    return mark.rect;
+}
+
+// The marks of a layout that draw `text`, and its rules.
+QList<QRectF> inksOf(const FormulaLayout &layout, const QString &text)
+{
+    QList<QRectF> inks;
+    for (const FormulaMark &mark : layout.marks())
+        if (mark.kind == FormulaMark::Kind::Text && mark.text == text)
+            inks << inkOf(mark);
+    return inks;
+}
+
+QList<QRectF> rulesOf(const FormulaLayout &layout)
+{
+    QList<QRectF> rules;
+    for (const FormulaMark &mark : layout.marks())
+        if (mark.kind == FormulaMark::Kind::Rule)
+            rules << mark.rect;
+    return rules;
+}
+
+// The rows of an image that hold ink, as bands of consecutive rows.
+QList<std::pair<int, int>> inkBands(const QImage &image)
+{
+    QList<std::pair<int, int>> bands;
+    for (int y = 0; y < image.height(); ++y) {
+        bool ink = false;
+        for (int x = 0; x < image.width() && !ink; ++x)
+            ink = qGray(image.pixel(x, y)) < 128;
+        if (ink && (bands.isEmpty() || bands.last().second != y - 1))
+            bands.append({y, y});
+        else if (ink)
+            bands.last().second = y;
+    }
+    return bands;
+}
+
+} // namespace
+
+class FormulaTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void spellingsDrawTheSameBytes_data();
+    void spellingsDrawTheSameBytes();
+    void differentFormulasDrawDifferently_data();
+    void differentFormulasDrawDifferently();
+    void faults_data();
+    void faults();
+    void powerStandsAboveTheXHeightAndIndexBelowTheBaseline();
+    void fractionStacksItsPartsAboutTheBar();
+    void rootBarCoversItsRadicand();
+    void bracketsGrowWithWhatTheyHold();
+    void sentenceIsWrappedAtWordsAndCentred();
+    void textMeansTheSame_data();
+    void textMeansTheSame();
+};
+
+void FormulaTest::spellingsDrawTheSameBytes_data()
+{
+    QTest::addColumn<QString>("ascii");
+    QTest::addColumn<QString>("other");
+
+    QTest::newRow("power of a group") << "x^(n+1)"
+                                      << "x^{n+1}";
+    QTest::newRow("power of a function") << "sin^2 alpha"
+                                         << "\\sin^2\\alpha";
+    QTest::newRow("index") << "a_(n+1)"
+                           << "a_{n+1}";
+    QTest::newRow("logarithm") << "log_2 x"
+                               << "\\log_2 x";
+    QTest::newRow("both on one letter") << "x_1^2"
+                                        << "x^2_1";
+    QTest::newRow("fraction of groups") << "(a+b)/(a-b)"
+                                        << "\\frac{a+b}{a-b}";
+    QTest::newRow("nested fraction") << "(1/2)/(3/4)"
+                                     << "\\frac{\\frac12}{\\frac34}";
+    QTest::newRow("simple fraction") << "3pi/2"
+                                     << "\\frac{3\\pi}{2}";
+    QTest::newRow("Unicode") << "3pi/2 - alpha"
+                             << "3π/2 − α";
+    QTest::newRow("square root") << "sqrt(x)"
+                                 << "\\sqrt{x}";
+    QTest::newRow("discriminant") << "sqrt(b^2 - 4ac)"
+                                  << "\\sqrt{b^2-4ac}";
+    QTest::newRow("cube root") << "root(3, x)"
+                               << "\\sqrt[3]{x}";
+    QTest::newRow("degrees") << "30deg"
+                             << "30^\\circ";
+    QTest::newRow("degree sign") << "30deg"
+                                 << "30°";
+    QTest::newRow("absolute value") << "|x - 1|"
+                                    << "\\left|x-1\\right|";
+    QTest::newRow("at most") << "x <= y"
+                             << "x \\le y";
+    QTest::newRow("at least") << "x >= y"
+                              << "x\\geq y";
+    QTest::newRow("not equal") << "x != y"
+                               << "x \\ne y";
+    QTest::newRow("about") << "x ~= y"
+                           << "x \\approx y";
+    QTest::newRow("plus-minus") << "+-1"
+                                << "\\pm 1";
+    QTest::newRow("minus-plus") << "a -+ b"
+                                << "a \\mp b";
+    QTest::newRow("times") << "a * b"
+                           << "a \\cdot b";
+    QTest::newRow("implies") << "a => b"
+                             << "a \\Rightarrow b";
+    QTest::newRow("if and only if") << "a <=> b"
+                                    << "a \\Leftrightarrow b";
+    QTest::newRow("tends to") << "x -> 0"
+                              << "x \\to 0";
+    QTest::newRow("Greek by name") << "omega + Delta + phi"
+                                   << "\\omega+\\Delta+\\phi";
+    QTest::newRow("Greek in Unicode") << "omega + Delta"
+                                      << "ω + Δ";
+    QTest::newRow("spacing is the layout's") << "a+b = c"
+                                             << "a + b=c";
+}
+
+void FormulaTest::spellingsDrawTheSameBytes()
+{
+    QFETCH(QString, ascii);
+    QFETCH(QString, other);
+
+    QCOMPARE(formulaKey(treeOf(other)), formulaKey(treeOf(ascii)));
+    const QImage first = drawn(ascii);
+    const QImage second = drawn(other);
+    QVERIFY(first.constBits() != nullptr);
+    QCOMPARE(QByteArrayView(second.constBits(), second.sizeInBytes()),
+             QByteArrayView(first.constBits(), first.sizeInBytes()));
+}
+
+void FormulaTest::differentFormulasDrawDifferently_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+
+    QTest::newRow("power") << "x^2"
+                           << "x2";
+    QTest::newRow("index") << "a_n"
+                           << "an";
+    QTest::newRow("power and index") << "x^2"
+                                     << "x_2";
+    QTest::newRow("fraction") << "a/b"
+                              << "a / b";
+    QTest::newRow("root") << "sqrt(x)"
+                          << "x";
+    QTest::newRow("vector") << "\\vec{a}"
+                            << "a";
+    QTest::newRow("segment") << "\\overline{AB}"
+                             << "AB";
+    QTest::newRow("degrees") << "30deg"
+                             << "30";
+}
+
+void FormulaTest::differentFormulasDrawDifferently()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+
+    QVERIFY(formulaKey(treeOf(first)) != formulaKey(treeOf(second)));
+    QVERIFY(drawn(first) != drawn(second));
+}
+
+void FormulaTest::faults_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("fault");
+
+    QTest::newRow("bracket not closed") << "sin(pi/2 + alpha"
+                                        << "\"(\" is not closed";
+    QTest::newRow("brace not closed") << "\\frac{a}{b"
+                                      << "\"{\" is not closed";
+    QTest::newRow("square bracket not closed") << "\\sqrt[3{x}"
+                                               << "\"[\" is not closed";
+    QTest::newRow("bar not closed") << "|x + 1"
+                                    << "\"|\" is not closed";
+    QTest::newRow("closes nothing") << "a + b)"
+                                    << "\")\" closes nothing";
+    QTest::newRow("brace closes nothing") << "x^2}"
+                                          << "\"}\" closes nothing";
+    QTest::newRow("unknown command") << "\\sinus x"
+                                     << "unknown command \"\\sinus\"";
+    QTest::newRow("power of nothing") << "x^"
+                                      << "\"^\" has nothing after it to raise or lower";
+    QTest::newRow("power without a base") << "^2"
+                                          << "\"^\" has nothing before it to raise or lower";
+    QTest::newRow("two powers") << "x^2^3"
+                                << "two powers on one base; put them in braces";
+    QTest::newRow("root without brackets") << "root 3"
+                                           << "\"root\" takes its index and radicand in "
+                                              "brackets, as in root(3, x)";
+    const QString tooDeep = "powers, indices and fractions nested more than 2 deep cannot be "
+                            "read on a picture";
+    QTest::newRow("powers three deep") << "x^{y^{z^w}}" << tooDeep;
+    QTest::newRow("fractions three deep") << "\\frac{\\frac{\\frac{a}{b}}{c}}{d}" << tooDeep;
+    QTest::newRow("power in a fraction in a fraction") << "((x^2)/2)/3" << tooDeep;
+    QTest::newRow("brackets too deep")
+        << QString("(").repeated(13) + "x" + QString(")").repeated(13)
+        << "brackets nested more than 12 deep";
+}
+
+void FormulaTest::faults()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, fault);
+    QCOMPARE(parseFormula(text).fault, fault);
+}
+
+void FormulaTest::powerStandsAboveTheXHeightAndIndexBelowTheBaseline()
+{
+    const QFont font = formulaFont(QuestionFormulaPixels);
+    const qreal xHeight = QFontMetricsF(font).xHeight();
+    for (const QString &text :
+         {QStringLiteral("x^2"), QStringLiteral("sin^2 alpha"), QStringLiteral("x_1^2")}) {
+        const FormulaLayout layout(treeOf(text), font);
+        const QList<QRectF> powers = inksOf(layout, "2");
+        QCOMPARE(powers.size(), 1);
+        QVERIFY2(powers.front().bottom() <= -xHeight + 0.5, qPrintable(text));
+    }
+    const FormulaLayout indexed(treeOf("x_1^2"), font);
+    const QRectF index = inksOf(indexed, "1").front();
+    QVERIFY(index.bottom() > 0);
+    QVERIFY(index.top() > inksOf(indexed, "2").front().bottom());
+    QVERIFY(index.left() >= inksOf(indexed, "x").front().right() - 1);
+}
+
+void FormulaTest::fractionStacksItsPartsAboutTheBar()
+{
+    const FormulaLayout layout(treeOf("(a+b)/(a-b) + pi/2"), formulaFont(AnswerFormulaPixels));
+    const QList<QRectF> rules = rulesOf(layout);
+    QCOMPARE(rules.size(), 2);
+    const QRectF bar = rules.front();
+    const QList<QRectF> as = inksOf(layout, "a");
+    QCOMPARE(as.size(), 2);
+    const QRectF numerator = as[0] | inksOf(layout, "+").front() | inksOf(layout, "b")[0];
+    const QRectF denominator = as[1] | inksOf(layout, "−").front() | inksOf(layout, "b")[1];
+    QVERIFY(numerator.bottom() < bar.top());
+    QVERIFY(denominator.top() > bar.bottom());
+    QVERIFY(bar.left() <= std::min(numerator.left(), denominator.left()));
+    QVERIFY(bar.right() >= std::max(numerator.right(), denominator.right()));
+    QVERIFY(std::abs(numerator.center().x() - bar.center().x()) < 1);
+    // The bar lies on the maths axis, with the bar of the minus sign outside.
+    const QRectF plus = inksOf(layout, "+").back();
+    QVERIFY(std::abs(plus.center().y() - bar.center().y()) < 2);
+}
+
+void FormulaTest::rootBarCoversItsRadicand()
+{
+    const FormulaLayout layout(treeOf("sqrt(b^2 - 4ac)"), formulaFont(QuestionFormulaPixels));
+    const QList<QRectF> rules = rulesOf(layout);
+    QCOMPARE(rules.size(), 1);
+    const QRectF bar = rules.front();
+    QRectF radicand;
+    for (const char *part : {"b", "2", "−", "4", "a", "c"})
+        radicand |= inksOf(layout, QString::fromUtf8(part)).front();
+    QVERIFY(bar.bottom() < radicand.top());
+    QVERIFY(bar.left() <= radicand.left());
+    QVERIFY(bar.right() >= radicand.right());
+
+    // The index sits left of the radicand, above the middle of the sign.
+    const FormulaLayout cube(treeOf("root(3, x)"), formulaFont(QuestionFormulaPixels));
+    const QRectF three = inksOf(cube, "3").front();
+    const QRectF x = inksOf(cube, "x").front();
+    QVERIFY(three.right() < x.left());
+    QVERIFY(three.bottom() < x.bottom());
+}
+
+void FormulaTest::bracketsGrowWithWhatTheyHold()
+{
+    const QFont font = formulaFont(QuestionFormulaPixels);
+    const QRectF plain = inksOf(FormulaLayout(treeOf("(a + b)"), font), "(").front();
+    const FormulaLayout tall(treeOf("((a+b)/(a-b))"), font);
+    const QRectF grown = inksOf(tall, "(").front();
+    const QRectF bar = rulesOf(tall).front();
+    QVERIFY(grown.height() > plain.height() * 1.25);
+    QVERIFY(grown.top() < inksOf(tall, "a")[0].top());
+    QVERIFY(grown.bottom() > inksOf(tall, "a")[1].bottom());
+    QVERIFY(std::abs(grown.center().y() - bar.center().y()) < 2);
+
+    const FormulaLayout bars(treeOf("|x/2|"), font);
+    const QList<QRectF> sides = inksOf(bars, "|");
+    QCOMPARE(sides.size(), 2);
+    QVERIFY(sides[0].bottom() > inksOf(bars, "2").front().bottom());
+    QCOMPARE(sides[0].height(), sides[1].height());
+}
+
+void FormulaTest::sentenceIsWrappedAtWordsAndCentred()
+{
+    const QString sentence = "Хто з українських письменників написав поему «Кавказ» і в якому "
+                             "році?"; // 70 letters
+    const FormulaNode tree = treeOf(sentence);
+    QVERIFY(isSentence(tree));
+    const QSize room(320, 50);
+    const std::optional<FormulaLayout> layout =
+        fitFormula(tree, room, formulaFont(AnswerFormulaPixels), AnswerFormulaPixels, 18);
+    QVERIFY(layout);
+    QVERIFY(layout->lineCount() >= 2);
+    QVERIFY(layout->size().width() <= room.width());
+
+    // Each line is set whole and centred across the area.
+    QImage image(room, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    layout->draw(painter, image.rect());
+    painter.end();
+    QCOMPARE(inkBands(image).size(), layout->lineCount());
+    QCOMPARE(inksOf(*layout, "письменників").size(), 1);
+
+    // A formula is never wrapped, and the tool refuses what does not fit on three lines.
+    QCOMPARE(FormulaLayout(treeOf("a + b + c + d"), formulaFont(20), 3).lineCount(), 1);
+    QVERIFY(!fitFormula(treeOf(sentence.repeated(3)), room, formulaFont(AnswerFormulaPixels),
+                        AnswerFormulaPixels, 18));
+}
+
+void FormulaTest::textMeansTheSame_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("sentence");
+
+    QTest::newRow("formula") << "sin(pi/2 + alpha)"
+                             << "sin(π/2 + α)" << false;
+    QTest::newRow("products of letters") << "2ab + 4ac"
+                                         << "2ab + 4ac" << false;
+    QTest::newRow("powers and roots") << "sqrt(b^2 - 4ac) + x^(n+1)"
+                                      << "√(b^2 − 4ac) + x^(n + 1)" << false;
+    QTest::newRow("sentence keeps its spaces") << "Столиця  України"
+                                               << "Столиця України" << true;
+    QTest::newRow("apostrophe and hyphen") << "п'ять будь-яких"
+                                           << "п'ять будь-яких" << true;
+    QTest::newRow("English words") << "Who wrote it?"
+                                   << "Who wrote it?" << true;
+    QTest::newRow("formula in a sentence") << "Розв'яжіть x^2 = 4"
+                                           << "Розв'яжіть x^2 = 4" << true;
+}
+
+void FormulaTest::textMeansTheSame()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(bool, sentence);
+
+    const FormulaNode tree = treeOf(typed);
+    QCOMPARE(formulaText(tree), shown);
+    QCOMPARE(isSentence(tree), sentence);
+}
+
+QTEST_MAIN(FormulaTest)
+#include "tst_formula.moc"
