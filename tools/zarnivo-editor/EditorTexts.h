@@ -29,6 +29,7 @@ inline const QString CopyAction = QStringLiteral("&Копіювати");
 inline const QString PasteAction = QStringLiteral("Вст&авити");
 inline const QString InsertPictureAction = QStringLiteral("Вставити &малюнок…");
 inline const QString PanelsMenu = QStringLiteral("П&анелі");
+inline const QString StepsBar = QStringLiteral("Кроки");
 
 inline const QString QuestionsPanel = QStringLiteral("Питання");
 inline const QString FaultsPanel = QStringLiteral("Помилки");

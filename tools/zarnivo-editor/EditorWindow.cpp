@@ -28,7 +28,9 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStringDecoder>
+#include <QStyle>
 #include <QTextBlock>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -120,17 +122,34 @@ void EditorWindow::buildPanels()
 void EditorWindow::buildMenus()
 {
     QMenu *file = menuBar()->addMenu(EditorTexts::FileMenu);
-    file->addAction(EditorTexts::NewAction, QKeySequence::New, this, &EditorWindow::newFile);
-    file->addAction(EditorTexts::OpenAction, QKeySequence::Open, this, &EditorWindow::open);
-    file->addAction(EditorTexts::SaveAction, QKeySequence::Save, this, &EditorWindow::save);
+    QAction *newText =
+        file->addAction(EditorTexts::NewAction, QKeySequence::New, this, &EditorWindow::newFile);
+    QAction *openText =
+        file->addAction(EditorTexts::OpenAction, QKeySequence::Open, this, &EditorWindow::open);
+    QAction *saveText =
+        file->addAction(EditorTexts::SaveAction, QKeySequence::Save, this, &EditorWindow::save);
     file->addAction(EditorTexts::SaveAsAction, QKeySequence::SaveAs, this, &EditorWindow::saveAs);
     file->addSeparator();
-    file->addAction(EditorTexts::SaveTestAction, QKeySequence(Qt::CTRL | Qt::Key_E), this,
-                    &EditorWindow::saveTestToFolder);
-    file->addAction(EditorTexts::TrialRunAction, QKeySequence(Qt::Key_F5), this,
-                    &EditorWindow::trialRun);
+    QAction *saveTest =
+        file->addAction(EditorTexts::SaveTestAction, QKeySequence(Qt::CTRL | Qt::Key_E), this,
+                        &EditorWindow::saveTestToFolder);
+    QAction *trial = file->addAction(EditorTexts::TrialRunAction, QKeySequence(Qt::Key_F5), this,
+                                     &EditorWindow::trialRun);
     file->addSeparator();
     file->addAction(EditorTexts::QuitAction, QKeySequence::Quit, this, &QWidget::close);
+
+    // The steps of making a test, in the order a teacher takes them.
+    newText->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
+    openText->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+    saveText->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    saveTest->setIcon(style()->standardIcon(QStyle::SP_DirIcon));
+    trial->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+    QToolBar *steps = addToolBar(EditorTexts::StepsBar);
+    steps->setObjectName(EditorTexts::StepsBar);
+    steps->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    steps->addActions({newText, openText, saveText});
+    steps->addSeparator();
+    steps->addActions({saveTest, trial});
 
     QMenu *edit = menuBar()->addMenu(EditorTexts::EditMenu);
     QAction *undo = edit->addAction(EditorTexts::UndoAction, QKeySequence::Undo, m_editor,
@@ -152,6 +171,7 @@ void EditorWindow::buildMenus()
     QMenu *panels = menuBar()->addMenu(EditorTexts::PanelsMenu);
     for (QDockWidget *panel : findChildren<QDockWidget *>())
         panels->addAction(panel->toggleViewAction());
+    panels->addAction(steps->toggleViewAction());
 }
 
 bool EditorWindow::openFile(const QString &path)
