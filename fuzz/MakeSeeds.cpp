@@ -8,6 +8,7 @@
 
 #include "common/HostileJpeg.h"
 #include "common/JpegWriter.h"
+#include "picture/PicturePlaces.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -56,8 +57,9 @@ std::vector<std::pair<const char *, QByteArray>> seeds()
          jpeg(24, 16, {.progressive = true, .colour = Colour::Greyscale})},
         {"cmyk.jpg", jpeg(16, 16, {.colour = Colour::Cmyk})},
         {"one-pixel.jpg", jpeg(1, 1)},
-        {"wider-than-every-control.jpg", jpeg(900, 8)},
-        {"taller-than-every-control.jpg", jpeg(8, 300)},
+        // Every control lies within the main window or the smaller about window.
+        {"wider-than-every-control.jpg", jpeg(PicturePlaces::MainClient.width() + 1, 8)},
+        {"taller-than-every-control.jpg", jpeg(8, PicturePlaces::MainClient.height() + 1)},
         {"forged-huge-baseline.jpg", HostileJpeg::claimingSize(baseline, 65000, 65000)},
         {"forged-huge-progressive.jpg", HostileJpeg::claimingSize(progressive, 65000, 65000)},
         {"forged-zero-width.jpg", HostileJpeg::claimingSize(baseline, 0, 32)},
