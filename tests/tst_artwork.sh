@@ -10,12 +10,12 @@ tree=$(cd "${2:?the source tree}" && pwd)
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-mkdir -p "$scratch/src/assets" "$scratch/data/icons" "$scratch/examples"
+mkdir -p "$scratch/src/assets" "$scratch/data/icons" "$scratch/examples" "$scratch/docs"
 QT_QPA_PLATFORM=offscreen "$generator" "$scratch/src/assets" "$scratch/data/icons" \
-    "$scratch/examples"
+    "$scratch/examples" "$scratch/docs"
 
 status=0
-for folder in src/assets data/icons examples; do
+for folder in src/assets data/icons examples docs; do
     for drawn in "$scratch/$folder"/*; do
         if ! cmp -s "$drawn" "$tree/$folder/${drawn##*/}"; then
             echo "FAIL: $folder/${drawn##*/} is not what tools/artwork draws now"

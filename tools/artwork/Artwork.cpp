@@ -5,6 +5,7 @@
 
 #include "Version.h"
 #include "common/DecorativeFrame.h"
+#include "common/FormulaParser.h"
 #include "common/FormulaText.h"
 
 #include <QColor>
@@ -387,6 +388,43 @@ QImage icon(int size)
 QImage editorIcon(int size)
 {
     return renderedIcon(size, drawEditorIcon, {IconYellow.rgb(), IconOlive.rgb()});
+}
+
+QImage formulaExamples()
+{
+    const QStringList spellings{
+        QStringLiteral("x^2 + x_1^2 - a_{n+1}"),   QStringLiteral("(a+b)/(a-b)"),
+        QStringLiteral("sqrt(b^2 - 4ac)"),         QStringLiteral("root(3, x) + |x - 1|"),
+        QStringLiteral("sin^2 alpha + cos 30deg"), QStringLiteral("\\vec{a} \\perp \\overline{AB}"),
+        QStringLiteral("x <= y != z ~= pi/2"),     QStringLiteral("Хто написав поему «Кавказ»?"),
+    };
+    constexpr int Margin = 10;
+    constexpr int Caption = 20;
+    const int columns = 2;
+    const int rows = int(spellings.size() + 1) / columns;
+    QImage image = whiteCanvas(QSize(columns * (AnswerSize.width() + Margin) + Margin,
+                                     rows * (Caption + AnswerSize.height() + Margin) + Margin));
+    QPainter painter(&image);
+    QFont mono(QStringLiteral("Liberation Mono"));
+    mono.setPixelSize(13);
+    mono.setHintingPreference(QFont::PreferNoHinting);
+    for (qsizetype i = 0; i < spellings.size(); ++i) {
+        const QPoint cell(Margin + int(i % columns) * (AnswerSize.width() + Margin),
+                          Margin + int(i / columns) * (Caption + AnswerSize.height() + Margin));
+        painter.setFont(mono);
+        painter.setPen(NoteBlue);
+        painter.drawText(QRect(cell, QSize(AnswerSize.width(), Caption)),
+                         Qt::AlignLeft | Qt::AlignVCenter, spellings[i]);
+        const QRect tile(cell + QPoint(0, Caption), AnswerSize);
+        drawFrame(painter, tile, FrameStyle::Answer);
+        const QRect interior = frameInterior(tile, FrameStyle::Answer);
+        const std::optional<FormulaLayout> layout =
+            fitFormula(parseFormula(spellings[i]).tree, interior.size(),
+                       formulaFont(AnswerFormulaPixels), AnswerFormulaPixels, 18);
+        if (layout)
+            layout->draw(painter, interior);
+    }
+    return image;
 }
 
 } // namespace Artwork

@@ -48,4 +48,8 @@ QImage icon(int size);
 // The editor's icon, in the same style.
 QImage editorIcon(int size);
 
+// Formulas of every kind set on answer tiles, each under the ASCII spelling that makes it: the
+// picture of the README's reference of question-set texts.
+QImage formulaExamples();
+
 } // namespace Artwork

@@ -101,14 +101,17 @@ int main(int argc, char *argv[])
 {
     QGuiApplication application(argc, argv);
     const QStringList arguments = application.arguments();
-    if (arguments.size() != 4) {
-        std::fprintf(stderr, "usage: zarnivo-artwork ASSET-FOLDER ICON-FOLDER SAMPLE-FOLDER\n");
+    if (arguments.size() != 5) {
+        std::fprintf(stderr, "usage: zarnivo-artwork ASSET-FOLDER ICON-FOLDER SAMPLE-FOLDER "
+                             "DOCS-FOLDER\n");
         return 2;
     }
     try {
         writeAssets(QDir(arguments[1]));
         writeIcons(QDir(arguments[2]));
         writeSampleArtwork(QDir(arguments[3]));
+        writeImageOrThrow(QDir(arguments[4]), QStringLiteral("formulas.png"),
+                          Artwork::formulaExamples(), "PNG");
     } catch (const std::exception &failure) {
         std::fprintf(stderr, "zarnivo-artwork: %s\n", failure.what());
         return 1;
