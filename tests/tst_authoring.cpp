@@ -11,6 +11,7 @@
 #include "zarnivo-set/PictureFolder.h"
 #include "zarnivo-set/QuestionPictures.h"
 #include "zarnivo-set/QuestionSet.h"
+#include "zarnivo-set/SetDraft.h"
 
 #include <QDir>
 #include <QFile>
@@ -146,6 +147,7 @@ private slots:
     void faultsNameTheirLines();
     void pictureAnswerShowsThePicture_data();
     void pictureAnswerShowsThePicture();
+    void draftNamesPicturesFromTheTextsFolder();
     void equalsSigns_data();
     void equalsSigns();
     void everyConstructMakesASetTheCheckerAccepts();
@@ -253,6 +255,23 @@ void AuthoringTest::pictureAnswerShowsThePicture()
     QVERIFY(AnswerInterior.contains(area));
     QVERIFY(std::abs(area.center().x() - AnswerInterior.center().x()) <= 1);
     QVERIFY(std::abs(area.center().y() - AnswerInterior.center().y()) <= 1);
+}
+
+// The editor reads a set as zarnivo-set does: a picture is named from the folder of the text,
+// wherever the editor was started.
+void AuthoringTest::draftNamesPicturesFromTheTextsFolder()
+{
+    const ScratchFolder folder;
+    writeImage(folder, "lesson/map.png", {60, 30}, Qt::blue);
+    const QByteArray text = source({{2, {"A: picture: map.png"}}});
+    SetDraft draft;
+    draft.update(text, folder.filePath("lesson"));
+    QVERIFY2(draft.faults().isEmpty(), qPrintable(errorLines(draft.faults()).join('\n')));
+    QCOMPARE(draft.picturesOf(0)[1].jpeg,
+             drawQuestionSet(QuestionSet::parse(text, folder.filePath("lesson"))).files[1].jpeg);
+
+    draft.update(text);
+    QCOMPARE(errorLines(draft.faults()), QStringList{"2: picture \"map.png\": no such file"});
 }
 
 void AuthoringTest::equalsSigns_data()

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QTest>
 
+#include <random>
+
 namespace {
 
 FormulaNode treeOf(const QString &text)
@@ -100,6 +102,7 @@ private slots:
     void rootBarCoversItsRadicand();
     void bracketsGrowWithWhatTheyHold();
     void sentenceIsWrappedAtWordsAndCentred();
+    void anyTextIsReadOrRefused();
     void textMeansTheSame_data();
     void textMeansTheSame();
 };
@@ -361,6 +364,35 @@ void FormulaTest::sentenceIsWrappedAtWordsAndCentred()
     QCOMPARE(FormulaLayout(treeOf("a + b + c + d"), formulaFont(20), 3).lineCount(), 1);
     QVERIFY(!fitFormula(treeOf(sentence.repeated(3)), room, formulaFont(AnswerFormulaPixels),
                         AnswerFormulaPixels, 18));
+}
+
+// Texts made of the pieces of every construct, in any order: each is read and laid out, or
+// refused with a fault, and none takes the reader or the layout down.
+void FormulaTest::anyTextIsReadOrRefused()
+{
+    const QStringList pieces{"x",      "2",    "^",   "_",      "{",      "}",     "(",
+                             ")",      "[",    "]",   "|",      "/",      "+",     "-",
+                             "=",      "<=",   ",",   " ",      "ab",     "pi",    "sin",
+                             "sqrt",   "root", "deg", "\\frac", "\\sqrt", "\\vec", "\\left",
+                             "\\circ", "\\",   "α",   "√",      "°",      "слово"};
+    std::mt19937 random(17);
+    std::uniform_int_distribution<qsizetype> piece(0, pieces.size() - 1);
+    std::uniform_int_distribution<int> length(1, 24);
+    const QFont font = formulaFont(AnswerFormulaPixels);
+    int read = 0;
+    for (int round = 0; round < 3000; ++round) {
+        QString text;
+        for (int i = length(random); i > 0; --i)
+            text += pieces[piece(random)];
+        const ParsedFormula parsed = parseFormula(text);
+        if (!parsed.fault.isEmpty())
+            continue;
+        ++read;
+        const QSize size = FormulaLayout(parsed.tree, font, 3).size();
+        QVERIFY2(size.width() >= 0 && size.width() < 100000 && size.height() < 10000,
+                 qPrintable(text));
+    }
+    QVERIFY(read > 150);
 }
 
 void FormulaTest::textMeansTheSame_data()

@@ -394,7 +394,9 @@ void EditorWindow::reviewNow()
 
 void EditorWindow::review()
 {
-    m_draft.update(m_editor->toPlainText().toUtf8());
+    // Picture files are named from the text's folder, as zarnivo-set names them.
+    m_draft.update(m_editor->toPlainText().toUtf8(),
+                   m_path.isEmpty() ? QString() : QFileInfo(m_path).absolutePath());
     m_editor->showFaults(m_draft.faults());
     m_faults->showFaults(m_draft.faults());
     m_questions->showDraft(m_draft);

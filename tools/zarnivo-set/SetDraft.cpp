@@ -3,18 +3,26 @@
 
 #include "zarnivo-set/SetDraft.h"
 
+#include <QSet>
+
 #include <algorithm>
 
-void SetDraft::update(const QByteArray &utf8)
+void SetDraft::update(const QByteArray &utf8, const QString &pictureFolder)
 {
-    m_set = QuestionSet::parse(utf8);
+    m_set = QuestionSet::parse(utf8, pictureFolder);
     m_faults = m_set.errors();
     // Rebuilt from the texts that are still there, so what the teacher typed on the way is
     // forgotten.
+    // A line whose text is at fault already is not measured as a picture as well.
+    QSet<int> faultyLines;
+    for (const SourceError &fault : m_faults)
+        faultyLines.insert(fault.line);
     QHash<QString, std::optional<SourceError>> measured;
     for (qsizetype index = 0; index < questions().size(); ++index) {
         for (const PlannedPicture &picture :
              picturesOfQuestion(questions()[index], int(index + 1))) {
+            if (faultyLines.contains(picture.line))
+                continue;
             if (const auto fault = faultOf(picture, measured))
                 m_faults.append(*fault);
         }
@@ -60,10 +68,11 @@ QList<SetDraft::Picture> SetDraft::picturesOf(int index)
     return pictures;
 }
 
+// A picture file is known by its path, which moves with the text's folder.
 QString SetDraft::keyOf(const PlannedPicture &picture)
 {
     return (picture.kind == PlannedPicture::Kind::Question ? QLatin1Char('Q') : QLatin1Char('A')) +
-           picture.text;
+           picture.text + QLatin1Char('\n') + picture.source.picture;
 }
 
 // The fault measured before for the same kind and text, moved to where the text stands now.

@@ -29,8 +29,9 @@ public:
         std::optional<SourceError> fault;
     };
 
-    // Reads the whole text again. Needs a QGuiApplication for the fonts.
-    void update(const QByteArray &utf8);
+    // Reads the whole text again, its picture files named from `pictureFolder` (the folder of
+    // the text; the current one when empty). Needs a QGuiApplication for the fonts.
+    void update(const QByteArray &utf8, const QString &pictureFolder = {});
 
     // In line order, the faults of the text, then within a line those of its pictures.
     const QList<SourceError> &faults() const { return m_faults; }
