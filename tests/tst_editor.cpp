@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QTest>
 #include <QTextBlock>
@@ -199,6 +200,8 @@ private slots:
     void paletteInsertsSpellings();
     void insertsAPictureLineRelativeToTheText_data();
     void insertsAPictureLineRelativeToTheText();
+    void picturesAreNamedFromTheTextsFolder();
+    void writesTheProofSheet();
 };
 
 void EditorTest::typedQuestionShowsWhatZarnivoSetWrites()
@@ -417,16 +420,29 @@ void EditorTest::paletteInsertsSpellings_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("cursor");
 
     QTest::addRow("letter after a digit") << "Q: 3"
                                           << "π"
-                                          << "Q: 3pi";
+                                          << "Q: 3pi" << 6;
     QTest::addRow("letter after a letter") << "Q: x"
                                            << "α"
-                                           << "Q: x alpha";
+                                           << "Q: x alpha" << 10;
     QTest::addRow("sign") << "A: "
                           << "±"
-                          << "A: +-";
+                          << "A: +-" << 5;
+    QTest::addRow("command") << "A: x"
+                             << "∈"
+                             << "A: x\\in " << 8;
+    QTest::addRow("power") << "Q: x"
+                           << "xⁿ"
+                           << "Q: x^()" << 6;
+    QTest::addRow("fraction") << "Q: "
+                              << "a⁄b"
+                              << "Q: ()/()" << 4;
+    QTest::addRow("nth root") << "Q: "
+                              << "ⁿ√x"
+                              << "Q: root(, )" << 8;
 }
 
 void EditorTest::paletteInsertsSpellings()
@@ -434,6 +450,7 @@ void EditorTest::paletteInsertsSpellings()
     QFETCH(QString, typed);
     QFETCH(QString, button);
     QFETCH(QString, line);
+    QFETCH(int, cursor);
     Editor editor;
     editor.type({typed});
     QToolButton *found = nullptr;
@@ -444,7 +461,7 @@ void EditorTest::paletteInsertsSpellings()
     QVERIFY(found);
     found->click();
     QCOMPARE(editor.text()->toPlainText(), line);
-    QVERIFY(editor.text()->textCursor().atEnd());
+    QCOMPARE(editor.text()->textCursor().positionInBlock(), cursor);
 }
 
 void EditorTest::insertsAPictureLineRelativeToTheText_data()
@@ -472,6 +489,50 @@ void EditorTest::insertsAPictureLineRelativeToTheText()
     editor.prompts->image = folder.filePath("images/map.png");
     editor.trigger(EditorTexts::InsertPictureAction);
     QCOMPARE(editor.text()->toPlainText(), after);
+}
+
+void EditorTest::picturesAreNamedFromTheTextsFolder()
+{
+    ScratchFolder folder;
+    QImage drawing(40, 30, QImage::Format_RGB32);
+    drawing.fill(Qt::blue);
+    QVERIFY(QDir(folder.path()).mkpath("test/images"));
+    QVERIFY(drawing.save(folder.filePath("test/images/map.png")));
+    QByteArray text = questions(1, 30);
+    text.replace("A: a2\n", "A: picture: images/map.png\n");
+    folder.writeBytes("test/set.txt", text);
+    Editor editor;
+    // The working folder is not the text's, so only a picture named from the text's folder is
+    // found.
+    QVERIFY(editor.window.openFile(folder.filePath("test/set.txt")));
+    QCOMPARE(faultLines(editor), QList<int>());
+    editor.text()->goToLine(3);
+    editor.waitForReview();
+    QCOMPARE(editor.window.preview()->shownQuestion(), 0);
+    QVERIFY(!editor.window.preview()->shownPicture(2).isEmpty());
+
+    editor.prompts->textToSave = folder.filePath("set.txt");
+    editor.trigger(EditorTexts::SaveAsAction);
+    QCOMPARE(faultLines(editor).size(), 30);
+}
+
+void EditorTest::writesTheProofSheet()
+{
+    ScratchFolder folder;
+    Editor editor;
+    QVERIFY(editor.window.openFile(SAMPLE_SET));
+    editor.prompts->proofSheet = folder.filePath("proof.pdf");
+    editor.trigger(EditorTexts::ProofAction);
+    QCOMPARE(editor.prompts->told.size(), 1);
+    QCOMPARE(editor.prompts->told[0].tone, Tone::Information);
+    QVERIFY(fileBytes(folder.filePath("proof.pdf")).startsWith("%PDF"));
+
+    editor.retype(9, "A:");
+    editor.prompts->proofSheet = folder.filePath("faulty.pdf");
+    editor.trigger(EditorTexts::ProofAction);
+    QCOMPARE(editor.prompts->told.size(), 2);
+    QCOMPARE(editor.prompts->told[1].title, EditorTexts::NotReadyTitle);
+    QVERIFY(!QFile::exists(folder.filePath("faulty.pdf")));
 }
 
 QTEST_MAIN(EditorTest)

@@ -182,6 +182,8 @@ private slots:
     void writesAllOrNothing();
     void refusesAFolderItCannotMake();
     void draftFollowsTheText();
+    void spellingsToColour_data();
+    void spellingsToColour();
 };
 
 void QuestionSetTest::faults_data()
@@ -738,6 +740,32 @@ void QuestionSetTest::draftFollowsTheText()
     const QList<SetDraft::Picture> faulty = draft.picturesOf(2);
     QCOMPARE(faulty.size(), 7);
     QVERIFY(faulty[1].fault && faulty[1].jpeg.isEmpty());
+}
+
+void QuestionSetTest::spellingsToColour_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("spellings");
+
+    QTest::addRow("letters by name") << "sin(pi/2 + alpha)" << QStringList{"pi", "alpha"};
+    QTest::addRow("whole words only") << "alphabet 3pi" << QStringList{"pi"};
+    QTest::addRow("constructs") << "sqrt(x) + root(3, x) + 30deg"
+                                << QStringList{"sqrt", "root", "deg"};
+    QTest::addRow("scripts") << "x_1^2" << QStringList{"_", "^"};
+    QTest::addRow("commands") << "\\frac{\\pi}{2} \\le x" << QStringList{"\\frac", "\\pi", "\\le"};
+    QTest::addRow("signs") << "a <= b -> c +- d" << QStringList{"<=", "->", "+-"};
+    QTest::addRow("picture") << " picture: map.png" << QStringList{" picture:"};
+    QTest::addRow("a sentence") << "Столиця України" << QStringList{};
+}
+
+void QuestionSetTest::spellingsToColour()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, spellings);
+    QStringList found;
+    for (const auto &[start, length] : mathSpellingsIn(typed))
+        found << typed.mid(start, length);
+    QCOMPARE(found, spellings);
 }
 
 QTEST_MAIN(QuestionSetTest)

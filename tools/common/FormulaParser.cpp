@@ -47,16 +47,9 @@ bool isGreek(const QString &letters)
                        [](QChar c) { return c.script() == QChar::Script_Greek; });
 }
 
-const QSet<QString> &constructNames()
-{
-    static const QSet<QString> names{QStringLiteral("sqrt"), QStringLiteral("root"),
-                                     QStringLiteral("deg")};
-    return names;
-}
-
 bool isKnownName(const QString &letters)
 {
-    return constructNames().contains(letters) || wordSymbol(letters).has_value();
+    return isConstructName(letters) || wordSymbol(letters).has_value();
 }
 
 // A run of letters that makes its text a sentence.
@@ -606,6 +599,13 @@ private:
 };
 
 } // namespace
+
+bool isConstructName(const QString &letters)
+{
+    static const QSet<QString> names{QStringLiteral("sqrt"), QStringLiteral("root"),
+                                     QStringLiteral("deg")};
+    return names.contains(letters);
+}
 
 ParsedFormula parseFormula(const QString &text)
 {

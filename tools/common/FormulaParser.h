@@ -27,3 +27,6 @@ struct ParsedFormula
 // Faults: a bracket or brace that is not closed or closes nothing, an unknown command, a power,
 // index or fraction nested more than two deep, or brackets nested too deep.
 ParsedFormula parseFormula(const QString &text);
+
+// Whether a whole word typed in ASCII is the name of a construct: "sqrt", "root" or "deg".
+bool isConstructName(const QString &letters);

@@ -34,7 +34,9 @@ inline const QString StepsBar = QStringLiteral("Кроки");
 inline const QString QuestionsPanel = QStringLiteral("Питання");
 inline const QString FaultsPanel = QStringLiteral("Помилки");
 inline const QString PalettePanel = QStringLiteral("Вставка");
-inline const QString PreviewPanel = QStringLiteral("Як побачить учень");
+inline const QString ConstructsPage = QStringLiteral("Будова");
+inline const QString SignsPage = QStringLiteral("Знаки");
+inline const QString GreekPage = QStringLiteral("Грецькі");
 
 inline const QString SaveButton = QStringLiteral("Зберегти");
 inline const QString DiscardButton = QStringLiteral("Не зберігати");
@@ -77,6 +79,8 @@ inline const QString TrialTitle = QStringLiteral("Пробний запуск");
 inline const QString ProgramMissing = QStringLiteral("Не знайдено програму «%1» ні поруч із "
                                                      "редактором, ні серед встановлених.");
 inline const QString ProgramFailed = QStringLiteral("Не вдалося запустити «%1».");
+inline const QString ProofWritten = QStringLiteral("Аркуш перевірки записано: «%1».");
+inline const QString ProofFailed = QStringLiteral("Аркуш перевірки не записано: %1.");
 inline const QString PictureNeedsFile = QStringLiteral("Спершу збережіть текст тесту: шлях до "
                                                        "малюнка записується відносно нього.");
 

@@ -13,6 +13,7 @@
 #include "zarnivo-editor/SourceEditor.h"
 #include "zarnivo-editor/SpellingPalette.h"
 #include "zarnivo-set/PictureFolder.h"
+#include "zarnivo-set/ProofSheet.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -135,6 +136,8 @@ void EditorWindow::buildMenus()
                         &EditorWindow::saveTestToFolder);
     QAction *trial = file->addAction(EditorTexts::TrialRunAction, QKeySequence(Qt::Key_F5), this,
                                      &EditorWindow::trialRun);
+    file->addAction(EditorTexts::ProofAction, QKeySequence::Print, this,
+                    &EditorWindow::writeProofSheet);
     file->addSeparator();
     file->addAction(EditorTexts::QuitAction, QKeySequence::Quit, this, &QWidget::close);
 
@@ -246,6 +249,8 @@ bool EditorWindow::saveTo(const QString &path)
         return false;
     }
     setFilePath(path);
+    // Picture files are named from the text's folder, which may have changed.
+    reviewNow();
     return true;
 }
 
@@ -282,14 +287,20 @@ QString EditorWindow::textFolder() const
     return m_path.isEmpty() ? QDir::currentPath() : QFileInfo(m_path).absolutePath();
 }
 
-bool EditorWindow::saveTestToFolder()
+bool EditorWindow::isReadyToDraw()
 {
     reviewNow();
-    if (!m_draft.faults().isEmpty()) {
-        m_prompts->tell(this, Tone::Warning, EditorTexts::NotReadyTitle,
-                        EditorTexts::NotReadyText.arg(m_draft.faults().size()));
+    if (m_draft.faults().isEmpty())
+        return true;
+    m_prompts->tell(this, Tone::Warning, EditorTexts::NotReadyTitle,
+                    EditorTexts::NotReadyText.arg(m_draft.faults().size()));
+    return false;
+}
+
+bool EditorWindow::saveTestToFolder()
+{
+    if (!isReadyToDraw())
         return false;
-    }
     const QString start = !m_testFolder.isEmpty() ? m_testFolder
                           : m_path.isEmpty()
                               ? textFolder()
@@ -332,6 +343,26 @@ void EditorWindow::trialRun()
     if (!m_startProgram(program, m_testFolder))
         m_prompts->tell(this, Tone::Failure, EditorTexts::TrialTitle,
                         EditorTexts::ProgramFailed.arg(program));
+}
+
+void EditorWindow::writeProofSheet()
+{
+    if (!isReadyToDraw())
+        return;
+    const QString start =
+        m_path.isEmpty()
+            ? QDir(textFolder()).filePath(EditorTexts::Untitled + ".pdf")
+            : QDir(textFolder()).filePath(QFileInfo(m_path).completeBaseName() + ".pdf");
+    const QString path = m_prompts->chooseProofSheet(this, start);
+    if (path.isEmpty())
+        return;
+    const DrawnImages drawn = drawQuestionImages(m_draft.set());
+    if (const auto failure = ::writeProofSheet(path, displayName(), drawn.questions))
+        m_prompts->tell(this, Tone::Failure, EditorTexts::ProofCaption,
+                        EditorTexts::ProofFailed.arg(*failure));
+    else
+        m_prompts->tell(this, Tone::Information, EditorTexts::ProofCaption,
+                        EditorTexts::ProofWritten.arg(path));
 }
 
 void EditorWindow::insertPicture()

@@ -73,6 +73,11 @@ private:
     // verdict; true when written.
     bool saveTestToFolder();
     void trialRun();
+    // Writes the proof sheet, every question with its answers as the pupil will see them, to a
+    // PDF the teacher names.
+    void writeProofSheet();
+    // True when the text has no faults; else tells the teacher so.
+    bool isReadyToDraw();
     void insertPicture();
     void insertSpelling(const QString &spelling, int caretBack);
 

@@ -3,17 +3,19 @@
 
 #include "zarnivo-editor/SpellingPalette.h"
 
+#include "common/FormulaSymbols.h"
 #include "zarnivo-editor/EditorTexts.h"
-#include "zarnivo-set/MathSpelling.h"
 
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 
+// A button: what it shows, what it inserts, its hint, and how far from the end of the spelling
+// the cursor is left, in the construct's first empty place.
 struct PaletteEntry
 {
     QString label;
@@ -24,20 +26,54 @@ struct PaletteEntry
 
 constexpr int Columns = 5;
 
+// The plain spellings, which any editor can type; a command that ends in a letter is followed by
+// a space, so a letter typed after it is not read as part of its name.
 const QList<PaletteEntry> &constructs()
 {
     static const QList<PaletteEntry> entries{
-        {QStringLiteral("a⁄b"), QStringLiteral("/"), QStringLiteral("Дріб: pi/2, 3pi/2")},
+        {QStringLiteral("xⁿ"), QStringLiteral("^()"), QStringLiteral("Степінь: x^2, x^(n+1)"), 1},
+        {QStringLiteral("xₙ"), QStringLiteral("_()"), QStringLiteral("Індекс: a_n, a_(n+1)"), 1},
+        {QStringLiteral("a⁄b"), QStringLiteral("()/()"), QStringLiteral("Дріб: pi/2, (a+b)/(a-b)"),
+         4},
+        {QStringLiteral("√x"), QStringLiteral("sqrt()"), QStringLiteral("Корінь: sqrt(x)"), 1},
+        {QStringLiteral("ⁿ√x"), QStringLiteral("root(, )"),
+         QStringLiteral("Корінь n-го степеня: root(3, x)"), 3},
+        {QStringLiteral("|x|"), QStringLiteral("||"), QStringLiteral("Модуль: |x|"), 1},
+        {QStringLiteral("(x)"), QStringLiteral("()"),
+         QStringLiteral("Дужки, що ростуть із вмістом"), 1},
+        {QStringLiteral("x°"), QStringLiteral("deg"), QStringLiteral("Градуси: 30deg")},
+        {QStringLiteral("a⃗"), QStringLiteral("\\vec{}"), QStringLiteral("Вектор: \\vec{a}"), 1},
+        {QStringLiteral("AB̅"), QStringLiteral("\\overline{}"),
+         QStringLiteral("Відрізок: \\overline{AB}"), 1},
     };
     return entries;
 }
 
-const QList<PaletteEntry> &symbols()
+const QList<PaletteEntry> &signs()
 {
     static const QList<PaletteEntry> entries{
-        {QStringLiteral("±"), QStringLiteral("+-"), QStringLiteral("Плюс-мінус: +-")},
-        {QStringLiteral("∓"), QStringLiteral("-+"), QStringLiteral("Мінус-плюс: -+")},
-        {QStringLiteral("−"), QStringLiteral("-"), QStringLiteral("Мінус: -")},
+        {QStringLiteral("±"), QStringLiteral("+-"), QStringLiteral("+-")},
+        {QStringLiteral("∓"), QStringLiteral("-+"), QStringLiteral("-+")},
+        {QStringLiteral("·"), QStringLiteral("*"), QStringLiteral("*")},
+        {QStringLiteral("×"), QStringLiteral("\\times "), QStringLiteral("\\times")},
+        {QStringLiteral("÷"), QStringLiteral("\\div "), QStringLiteral("\\div")},
+        {QStringLiteral("≤"), QStringLiteral("<="), QStringLiteral("<=")},
+        {QStringLiteral("≥"), QStringLiteral(">="), QStringLiteral(">=")},
+        {QStringLiteral("≠"), QStringLiteral("!="), QStringLiteral("!=")},
+        {QStringLiteral("≈"), QStringLiteral("~="), QStringLiteral("~=")},
+        {QStringLiteral("∞"), QStringLiteral("\\infty "), QStringLiteral("\\infty")},
+        {QStringLiteral("∈"), QStringLiteral("\\in "), QStringLiteral("\\in")},
+        {QStringLiteral("∉"), QStringLiteral("\\notin "), QStringLiteral("\\notin")},
+        {QStringLiteral("⊂"), QStringLiteral("\\subset "), QStringLiteral("\\subset")},
+        {QStringLiteral("∪"), QStringLiteral("\\cup "), QStringLiteral("\\cup")},
+        {QStringLiteral("∩"), QStringLiteral("\\cap "), QStringLiteral("\\cap")},
+        {QStringLiteral("∠"), QStringLiteral("\\angle "), QStringLiteral("\\angle")},
+        {QStringLiteral("⊥"), QStringLiteral("\\perp "), QStringLiteral("\\perp")},
+        {QStringLiteral("∥"), QStringLiteral("\\parallel "), QStringLiteral("\\parallel")},
+        {QStringLiteral("△"), QStringLiteral("\\triangle "), QStringLiteral("\\triangle")},
+        {QStringLiteral("→"), QStringLiteral("->"), QStringLiteral("->")},
+        {QStringLiteral("⇒"), QStringLiteral("=>"), QStringLiteral("=>")},
+        {QStringLiteral("⇔"), QStringLiteral("<=>"), QStringLiteral("<=>")},
     };
     return entries;
 }
@@ -45,7 +81,7 @@ const QList<PaletteEntry> &symbols()
 QList<PaletteEntry> greekLetters()
 {
     QList<PaletteEntry> entries;
-    for (const auto &[name, letter] : greekLetterSpellings())
+    for (const auto &[name, letter] : greekLetterNames())
         entries.append({letter, name, name});
     return entries;
 }
@@ -56,24 +92,27 @@ SpellingPalette::SpellingPalette(QWidget *parent)
     : QWidget(parent)
 {
     auto *layout = new QVBoxLayout(this);
-    const auto addGroup = [this, layout](const QString &title, const QList<PaletteEntry> &entries) {
-        auto *group = new QGroupBox(title, this);
-        auto *grid = new QGridLayout(group);
+    auto *tabs = new QTabWidget(this);
+    const auto addPage = [this, tabs](const QString &title, const QList<PaletteEntry> &entries) {
+        auto *page = new QWidget(tabs);
+        auto *grid = new QGridLayout(page);
         for (qsizetype i = 0; i < entries.size(); ++i) {
             const PaletteEntry &entry = entries[i];
-            auto *button = new QToolButton(group);
+            auto *button = new QToolButton(page);
             button->setText(entry.label);
             button->setToolTip(entry.hint);
-            button->setMinimumWidth(36);
+            button->setMinimumWidth(34);
             connect(button, &QToolButton::clicked, this,
                     [this, entry] { emit spellingChosen(entry.spelling, entry.caretBack); });
             grid->addWidget(button, int(i / Columns), int(i % Columns));
         }
-        layout->addWidget(group);
+        grid->setRowStretch(grid->rowCount(), 1);
+        tabs->addTab(page, title);
     };
-    addGroup(QStringLiteral("Будова"), constructs());
-    addGroup(QStringLiteral("Знаки"), symbols());
-    addGroup(QStringLiteral("Грецькі літери"), greekLetters());
+    addPage(EditorTexts::ConstructsPage, constructs());
+    addPage(EditorTexts::SignsPage, signs());
+    addPage(EditorTexts::GreekPage, greekLetters());
+    layout->addWidget(tabs);
     auto *picture = new QPushButton(EditorTexts::InsertPictureAction, this);
     connect(picture, &QPushButton::clicked, this, &SpellingPalette::pictureRequested);
     layout->addWidget(picture);

@@ -8,9 +8,8 @@
 
 #include <utility>
 
-// Where `typed` spells mathematics in ASCII: each Greek letter name as a whole word and each
-// "+-" or "-+", as (start, length) in the order they stand.
+// Where a question's or answer's text, as typed, spells mathematics rather than writes it out:
+// a "picture:" at its start, each "\command", each whole word that names a Greek letter or a
+// construct ("alpha", "sqrt", "root", "deg"), each "^" and "_", and each sign typed in ASCII
+// ("+-", "<=", "->"), as (start, length) in the order they stand.
 QList<std::pair<qsizetype, qsizetype>> mathSpellingsIn(const QString &typed);
-
-// The Greek letters a teacher can spell by name, in the alphabet's order: (name, letter).
-const QList<std::pair<QString, QString>> &greekLetterSpellings();
