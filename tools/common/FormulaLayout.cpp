@@ -289,8 +289,11 @@ private:
         const qreal baseTop = base.ink.isNull() ? s.xHeight : -base.ink.top();
         int raise = int(std::ceil(std::max(s.xHeight, baseTop - smallCapital / 2)));
         int lower = int(std::lround(std::max(s.pixels * 0.22, base.ink.bottom())));
-        if (hasUp && !up.ink.isNull())
-            raise = std::max(raise, int(std::ceil(up.ink.bottom() + s.xHeight)));
+        // Its ink clears the x-height, all but a descender, which may dip as in print.
+        if (hasUp && !up.ink.isNull()) {
+            const qreal bottom = std::min(up.ink.bottom(), style(level + 1).pixels * 0.05);
+            raise = std::max(raise, int(std::ceil(bottom + s.xHeight)));
+        }
         if (hasUp && hasDown) {
             const qreal clearance =
                 3 * s.rule + (-raise + up.ink.bottom()) - (lower + down.ink.top());
