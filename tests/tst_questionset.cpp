@@ -184,6 +184,7 @@ private slots:
     void draftFollowsTheText();
     void spellingsToColour_data();
     void spellingsToColour();
+    void pictureIsTheSameWhateverCameBefore();
 };
 
 void QuestionSetTest::faults_data()
@@ -766,6 +767,23 @@ void QuestionSetTest::spellingsToColour()
     for (const auto &[start, length] : mathSpellingsIn(typed))
         found << typed.mid(start, length);
     QCOMPARE(found, spellings);
+}
+
+// The editor draws one question at a time in whatever order the teacher moves, zarnivo-set all
+// of them in order: a picture must come out the same either way.
+void QuestionSetTest::pictureIsTheSameWhateverCameBefore()
+{
+    QFile file(SAMPLE_SET);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QuestionSet set = QuestionSet::parse(file.readAll());
+    QList<PlannedPicture> pictures;
+    for (qsizetype index = 0; index < set.questions().size(); ++index)
+        pictures += picturesOfQuestion(set.questions()[index], int(index + 1));
+    QHash<QString, QByteArray> backwards;
+    for (auto picture = pictures.crbegin(); picture != pictures.crend(); ++picture)
+        backwards.insert(picture->name, drawPicture(*picture));
+    for (const PlannedPicture &picture : pictures)
+        QVERIFY2(drawPicture(picture) == backwards.value(picture.name), qPrintable(picture.name));
 }
 
 QTEST_MAIN(QuestionSetTest)

@@ -4,8 +4,8 @@
 # The real editor in a real X server, driven from outside as a teacher would: it opens the
 # sample text and shows question 1 and its seven answers, read off the screen against the
 # pictures zarnivo-set draws; Ctrl+E saves the test into a folder picked in the file dialog and
-# shows the check's verdict; the folder passes zarnivo-check, and the test program started in it
-# shows one of its questions after F2.
+# shows the check's verdict; the folder holds what zarnivo-set draws, byte for byte, passes
+# zarnivo-check, and the test program started in it shows one of its questions after F2.
 #   tst_editorwindow.sh ZARNIVO_EDITOR ZARNIVO ZARNIVO_SET ZARNIVO_CHECK SAMPLE_SOURCE
 # Exits 77 (skipped) where the X tools are absent; scripts/deps installs them.
 set -euo pipefail
@@ -126,7 +126,11 @@ xdotool key Return
 wait_for "the verdict to close" '[ -z "$(window_named "Тест збережено")" ]'
 [ "$(ls "$work/saved" | grep -c '\.jpg$')" = 240 ] || fail "$(ls "$work/saved" | wc -l) files saved"
 "$zarnivo_check" "$work/saved" >/dev/null || fail "zarnivo-check does not accept the saved folder"
-echo "saved a folder that zarnivo-check accepts"
+for file in "$work"/drawn/*.jpg; do
+    cmp -s "$file" "$work/saved/$(basename "$file")" ||
+        fail "the saved $(basename "$file") differs from what zarnivo-set draws"
+done
+echo "saved a folder that zarnivo-check accepts, byte for byte as zarnivo-set draws it"
 stop_program_window
 
 # The test program in the saved folder shows one of its questions.

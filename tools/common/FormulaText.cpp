@@ -20,6 +20,12 @@ FormulaNode treeOf(const QString &text)
 
 QFont formulaFont(int pixelSize)
 {
+    // Qt's FreeType font engines keep the glyphs they have rendered and hand one rendered for an
+    // earlier text to a later one, so a picture's pixels would depend on what the process drew
+    // before it, and the editor's preview could differ from the file zarnivo-set writes. Each
+    // engine reads this when it is made; the faces of the pictures are made after it is set.
+    static const bool freshGlyphs = qputenv("QT_NO_FT_CACHE", "1");
+    Q_UNUSED(freshGlyphs);
     QFont font(QStringLiteral("Liberation Serif"));
     font.setPixelSize(pixelSize);
     font.setHintingPreference(QFont::PreferNoHinting);
