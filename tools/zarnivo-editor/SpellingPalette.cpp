@@ -42,7 +42,7 @@ const QList<PaletteEntry> &constructs()
         {QStringLiteral("(x)"), QStringLiteral("()"),
          QStringLiteral("Дужки, що ростуть із вмістом"), 1},
         {QStringLiteral("x°"), QStringLiteral("deg"), QStringLiteral("Градуси: 30deg")},
-        {QStringLiteral("a⃗"), QStringLiteral("\\vec{}"), QStringLiteral("Вектор: \\vec{a}"), 1},
+        {QStringLiteral("→a"), QStringLiteral("\\vec{}"), QStringLiteral("Вектор: \\vec{a}"), 1},
         {QStringLiteral("AB̅"), QStringLiteral("\\overline{}"),
          QStringLiteral("Відрізок: \\overline{AB}"), 1},
     };
