@@ -15,13 +15,16 @@
 #include "zarnivo-editor/SpellingPalette.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHelpEvent>
 #include <QImage>
 #include <QProcess>
 #include <QTest>
 #include <QTextBlock>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <deque>
 
@@ -294,6 +297,13 @@ void EditorTest::faultAppearsAtItsLineAndGoes()
              qPrintable(editor.window.faultList()->item(0)->text()));
     QCOMPARE(underlinedLines(editor), faults);
     QVERIFY(questionEntry(editor, question - 1).startsWith(QStringLiteral("✗")));
+    // The underlined line's tooltip gives the fault's words.
+    const QRect faultLine = editor.text()->cursorRect(
+        QTextCursor(editor.text()->document()->findBlockByNumber(faults.front() - 1)));
+    QHelpEvent hover(QEvent::ToolTip, faultLine.center(),
+                     editor.text()->viewport()->mapToGlobal(faultLine.center()));
+    QApplication::sendEvent(editor.text()->viewport(), &hover);
+    QVERIFY2(QToolTip::text().contains(fault), qPrintable(QToolTip::text()));
 
     editor.text()->goToLine(1);
     FaultList *list = editor.window.faultList();

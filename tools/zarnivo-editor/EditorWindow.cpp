@@ -89,7 +89,10 @@ EditorWindow::EditorWindow(std::unique_ptr<EditorPrompts> prompts, QWidget *pare
     connect(&m_reviewTimer, &QTimer::timeout, this, &EditorWindow::review);
     connect(m_editor->document(), &QTextDocument::contentsChanged, &m_reviewTimer,
             qOverload<>(&QTimer::start));
-    connect(m_editor, &QPlainTextEdit::cursorPositionChanged, this, [this] {
+    auto *position = new QLabel(this);
+    statusBar()->addPermanentWidget(position);
+    connect(m_editor, &QPlainTextEdit::cursorPositionChanged, this, [this, position] {
+        position->setText(EditorTexts::StatusPosition.arg(m_editor->cursorLine()));
         if (!isReviewPending())
             followCursor();
     });

@@ -7,8 +7,10 @@
 #include "zarnivo-set/QuestionSet.h"
 
 #include <QFontDatabase>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QTextBlock>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -68,8 +70,10 @@ void SourceEditor::goToLine(int line)
 void SourceEditor::showFaults(const QList<SourceError> &faults)
 {
     QList<QTextEdit::ExtraSelection> selections;
+    m_faultsByLine.clear();
     int lastLine = 0;
     for (const SourceError &fault : faults) {
+        m_faultsByLine.insert(fault.line, fault.message);
         if (fault.line == lastLine)
             continue;
         lastLine = fault.line;
@@ -89,6 +93,24 @@ void SourceEditor::showFaults(const QList<SourceError> &faults)
         selections.append(text);
     }
     setExtraSelections(selections);
+}
+
+bool SourceEditor::viewportEvent(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QPlainTextEdit::viewportEvent(event);
+    const auto *help = static_cast<QHelpEvent *>(event);
+    const int line = cursorForPosition(help->pos()).blockNumber() + 1;
+    QStringList messages = m_faultsByLine.values(line);
+    if (messages.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        // Kept in the order they were reported.
+        std::reverse(messages.begin(), messages.end());
+        QToolTip::showText(help->globalPos(), messages.join(QLatin1Char('\n')), viewport());
+    }
+    return true;
 }
 
 void SourceEditor::resizeEvent(QResizeEvent *event)

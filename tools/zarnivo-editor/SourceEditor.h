@@ -3,12 +3,13 @@
 
 #pragma once
 
+#include <QMultiHash>
 #include <QPlainTextEdit>
 
 struct SourceError;
 
 // The question-set text: numbered lines, syntax colouring, and a wavy underline under every line
-// that holds a fault.
+// that holds a fault, whose words the line's tooltip gives.
 class SourceEditor : public QPlainTextEdit
 {
     Q_OBJECT
@@ -23,6 +24,7 @@ public:
     void showFaults(const QList<SourceError> &faults);
 
 protected:
+    bool viewportEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -32,4 +34,5 @@ private:
     void updateLineNumberArea(const QRect &rect, int dy);
 
     QWidget *m_lineNumbers;
+    QMultiHash<int, QString> m_faultsByLine;
 };
