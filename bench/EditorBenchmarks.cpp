@@ -65,6 +65,8 @@ void registerEditorBenchmarks()
     benchmark::RegisterBenchmark("editor/keystroke", keystrokeToPreview)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()
+        // Fixed, as interleaved repetitions that each chose their own count would abort the run.
+        ->Iterations(50)
         ->Repetitions(5)
         ->ReportAggregatesOnly(true);
 }

@@ -102,12 +102,16 @@ void idleTick(benchmark::State &state, ProgramUnderBench &program)
 
 void registerGaugeBenchmarks(ProgramUnderBench &program)
 {
+    constexpr int RepaintsPerRepetition = 2000;
     const auto add = [&program](const char *name,
                                 void (*run)(benchmark::State &, ProgramUnderBench &)) {
         benchmark::RegisterBenchmark(
             name, [&program, run](benchmark::State &state) { run(state, program); })
             ->Unit(benchmark::kMicrosecond)
             ->UseRealTime()
+            // Fixed: with repetitions interleaved, each would otherwise choose its own count,
+            // and Google Benchmark aborts when it summarises repetitions that differ.
+            ->Iterations(RepaintsPerRepetition)
             ->Repetitions(3)
             ->ReportAggregatesOnly(true);
     };

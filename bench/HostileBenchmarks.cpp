@@ -39,7 +39,7 @@ double secondsToShow(const QString &path)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void worstOne(benchmark::State &state)
+void worstOne(benchmark::State &state, ProgramUnderBench &program)
 {
     const QTemporaryDir folder;
     std::vector<QString> paths;
@@ -55,6 +55,9 @@ void worstOne(benchmark::State &state)
             total += seconds[i].back();
         }
         state.SetIterationTime(total);
+        // The refusals reach the error box from the event loop; they are no later benchmark's.
+        ProgramUnderBench::settle();
+        program.takeFailures();
     }
     double worst = 0;
     for (const std::vector<double> &samples : seconds)
@@ -78,6 +81,8 @@ void costlyQuestion(benchmark::State &state, ProgramUnderBench &program)
         seconds.push_back(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         state.SetIterationTime(seconds.back());
+        // Refusals found by the paint reach the error box from the event loop.
+        ProgramUnderBench::settle();
         if (program.takeFailures().size() != 1 + PicturePlaces::AnswerFileCount)
             state.SkipWithError("a costly picture was not refused");
     }
@@ -89,7 +94,7 @@ void costlyQuestion(benchmark::State &state, ProgramUnderBench &program)
 
 void registerHostileBenchmarks(ProgramUnderBench &program)
 {
-    benchmark::RegisterBenchmark("hostile/worst", worstOne)
+    benchmark::RegisterBenchmark("hostile/worst", worstOne, std::ref(program))
         ->UseManualTime()
         ->Iterations(9)
         ->Unit(benchmark::kMillisecond);

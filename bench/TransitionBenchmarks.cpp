@@ -123,6 +123,9 @@ benchmark::internal::Benchmark *addPair(const char *name, ProgramUnderBench &pro
 {
     return benchmark::RegisterBenchmark(name,
                                         [&program, measured, floor](benchmark::State &state) {
+                                            // What earlier benchmarks left is not this one's.
+                                            ProgramUnderBench::settle();
+                                            program.takeFailures();
                                             againstFloor(state, measured(), floor());
                                             reportFailures(state, program);
                                         })
