@@ -197,7 +197,8 @@ private slots:
     void refusesToSaveAFaultyTest();
     void closingWithUnsavedChangesAsks_data();
     void closingWithUnsavedChangesAsks();
-    void opensOnlyUtf8Text();
+    void opensOnlyAQuestionSetText_data();
+    void opensOnlyAQuestionSetText();
     void trialRunStartsTheProgramInTheTestFolder();
     void paletteInsertsSpellings_data();
     void paletteInsertsSpellings();
@@ -393,17 +394,35 @@ void EditorTest::closingWithUnsavedChangesAsks()
     QCOMPARE(editor.text()->toPlainText(), QStringLiteral("Q: q1 + x\n"));
 }
 
-void EditorTest::opensOnlyUtf8Text()
+void EditorTest::opensOnlyAQuestionSetText_data()
 {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::addRow("not UTF-8") << "latin1.txt" << QByteArray("Q: caf\xe9\n");
+    QTest::addRow("larger than a set") << "large.txt" << QByteArray(1024 * 1024 + 1, 'x');
+    QTest::addRow("a folder") << "folder" << QByteArray();
+    QTest::addRow("a device") << "/dev/zero" << QByteArray();
+}
+
+// What cannot be a question set is refused unread, and the text on screen stays.
+void EditorTest::opensOnlyAQuestionSetText()
+{
+    QFETCH(QString, path);
+    QFETCH(QByteArray, bytes);
     ScratchFolder folder;
-    folder.writeBytes("latin1.txt", "Q: caf\xe9\n");
+    if (!bytes.isEmpty())
+        folder.writeBytes(path, bytes);
+    QVERIFY(QDir(folder.path()).mkpath("folder"));
+    const QString opened = QDir(folder.path()).absoluteFilePath(path);
     Editor editor;
     editor.type({"Q: kept"});
-    QVERIFY(!editor.window.openFile(folder.filePath("latin1.txt")));
+    QVERIFY(!editor.window.openFile(opened));
     QCOMPARE(editor.prompts->told.size(), 1);
     QCOMPARE(editor.prompts->told[0].tone, Tone::Failure);
     QCOMPARE(editor.text()->toPlainText(), QStringLiteral("Q: kept"));
-    QCOMPARE(fileBytes(folder.filePath("latin1.txt")), QByteArray("Q: caf\xe9\n"));
+    if (!bytes.isEmpty())
+        QCOMPARE(fileBytes(opened), bytes);
 }
 
 void EditorTest::trialRunStartsTheProgramInTheTestFolder()

@@ -59,7 +59,6 @@ inline const QString PdfFilter = QStringLiteral("PDF (*.pdf)");
 inline const QString CannotOpen = QStringLiteral("Не вдалося відкрити «%1»: %2.");
 inline const QString NotUtf8 = QStringLiteral("«%1» — не текст у кодуванні UTF-8. Збережіть "
                                               "його як UTF-8 і відкрийте знову; файл не змінено.");
-inline const QString TooLarge = QStringLiteral("«%1» завеликий для тексту тесту (%2 КБ).");
 inline const QString CannotSave = QStringLiteral("Не вдалося зберегти «%1»: %2.");
 
 inline const QString NotReadyTitle = QStringLiteral("Тест ще не готовий");

@@ -14,6 +14,7 @@
 #include "zarnivo-editor/SpellingPalette.h"
 #include "zarnivo-set/PictureFolder.h"
 #include "zarnivo-set/ProofSheet.h"
+#include "zarnivo-set/SourceFile.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -38,9 +39,6 @@
 
 namespace {
 
-// A real set is a few kilobytes; anything far larger is not a question-set text.
-constexpr qint64 LargestText = QuestionSet::MaxSourceBytes;
-
 using Tone = EditorPrompts::Tone;
 
 bool startDetached(const QString &program, const QString &folder)
@@ -59,6 +57,19 @@ EditorWindow::EditorWindow(std::unique_ptr<EditorPrompts> prompts, QWidget *pare
     , m_questions(new QuestionList(this))
     , m_faults(new FaultList(this))
     , m_palette(new SpellingPalette(this))
+{
+    buildCentralArea();
+    buildPanels();
+    buildMenus();
+    followTheText();
+    setFilePath(QString());
+    review();
+    resize(screen()->availableSize().boundedTo(QSize(1240, 820)));
+}
+
+EditorWindow::~EditorWindow() = default;
+
+void EditorWindow::buildCentralArea()
 {
     auto *previewArea = new QScrollArea(this);
     previewArea->setWidget(m_preview);
@@ -81,9 +92,10 @@ EditorWindow::EditorWindow(std::unique_ptr<EditorPrompts> prompts, QWidget *pare
     splitter->addWidget(previewArea);
     splitter->setStretchFactor(0, 1);
     setCentralWidget(splitter);
-    buildPanels();
-    buildMenus();
+}
 
+void EditorWindow::followTheText()
+{
     m_reviewTimer.setSingleShot(true);
     m_reviewTimer.setInterval(ReviewPauseMs);
     connect(&m_reviewTimer, &QTimer::timeout, this, &EditorWindow::review);
@@ -102,13 +114,7 @@ EditorWindow::EditorWindow(std::unique_ptr<EditorPrompts> prompts, QWidget *pare
     connect(m_faults, &FaultList::lineChosen, m_editor, &SourceEditor::goToLine);
     connect(m_palette, &SpellingPalette::spellingChosen, this, &EditorWindow::insertSpelling);
     connect(m_palette, &SpellingPalette::pictureRequested, this, &EditorWindow::insertPicture);
-
-    setFilePath(QString());
-    review();
-    resize(screen()->availableSize().boundedTo(QSize(1240, 820)));
 }
-
-EditorWindow::~EditorWindow() = default;
 
 void EditorWindow::buildPanels()
 {
@@ -182,20 +188,16 @@ void EditorWindow::buildMenus()
 
 bool EditorWindow::openFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Read as zarnivo-set reads it: a device, a pipe, a folder or a huge file is refused unread.
+    const SourceFile file = SourceFile::read(path);
+    if (!file.failure.isEmpty()) {
         m_prompts->tell(this, Tone::Failure, EditorTexts::Title,
-                        EditorTexts::CannotOpen.arg(path, file.errorString()));
-        return false;
-    }
-    if (file.size() > LargestText) {
-        m_prompts->tell(this, Tone::Failure, EditorTexts::Title,
-                        EditorTexts::TooLarge.arg(path).arg(file.size() / 1024));
+                        EditorTexts::CannotOpen.arg(path, file.failure));
         return false;
     }
     // A text that is not UTF-8 would come back damaged when saved, so it is not opened at all.
     QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder(file.readAll());
+    const QString text = decoder(file.bytes);
     if (decoder.hasError()) {
         m_prompts->tell(this, Tone::Failure, EditorTexts::Title, EditorTexts::NotUtf8.arg(path));
         return false;

@@ -56,8 +56,11 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void buildMenus();
+    void buildCentralArea();
     void buildPanels();
+    void buildMenus();
+    // Faults and pictures follow the text after a pause, the preview the cursor at once.
+    void followTheText();
     void newFile();
     void open();
     bool save();
@@ -96,5 +99,4 @@ private:
     QuestionList *m_questions;
     FaultList *m_faults;
     SpellingPalette *m_palette;
-    QMenu *m_panelsMenu = nullptr;
 };
