@@ -306,10 +306,7 @@ bool EditorWindow::saveTestToFolder()
 {
     if (!isReadyToDraw())
         return false;
-    const QString start = !m_testFolder.isEmpty() ? m_testFolder
-                          : m_path.isEmpty()
-                              ? textFolder()
-                              : QDir(textFolder()).filePath(QFileInfo(m_path).completeBaseName());
+    const QString start = m_testFolder.isEmpty() ? textFolder() : m_testFolder;
     const QString folder = m_prompts->chooseTestFolder(this, start);
     if (folder.isEmpty())
         return false;

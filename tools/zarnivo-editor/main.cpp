@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/PlatformStart.h"
+#include "app/QtTranslation.h"
 #include "common/ToolCommandLine.h"
 #include "picture/PictureKinds.h"
 #include "zarnivo-editor/EditorPrompts.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
+#include <QTranslator>
 
 int main(int argc, char *argv[])
 {
@@ -31,6 +33,8 @@ int main(int argc, char *argv[])
     if (const auto status = commandLine.read(0, 1))
         return *status;
 
+    // The file dialogs and the message boxes' buttons speak the window's language.
+    const std::unique_ptr<QTranslator> qtTexts = installQtTranslation();
     PictureKinds::registerAll();
     EditorWindow window(std::make_unique<DialogPrompts>());
     if (const QStringList arguments = commandLine.arguments(); !arguments.isEmpty())
