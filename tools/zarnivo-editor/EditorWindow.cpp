@@ -46,6 +46,30 @@ bool startDetached(const QString &program, const QString &folder)
     return QProcess::startDetached(program, {}, folder);
 }
 
+// Puts the "picture: …" spelling where the cursor's line wants it: as the text of an empty
+// question or answer, as a new answer on a blank line, else as a new answer after the line.
+void insertPictureLine(QTextCursor &cursor, const QString &spelling)
+{
+    const QString line = cursor.block().text();
+    const SourceLine source = SourceLine::of(line);
+    const bool entry =
+        source.kind == SourceLine::Kind::Question || source.kind == SourceLine::Kind::Answer;
+    cursor.beginEditBlock();
+    if (source.kind == SourceLine::Kind::Blank) {
+        cursor.movePosition(QTextCursor::StartOfBlock);
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        cursor.insertText(QStringLiteral("A: ") + spelling);
+    } else if (entry && line.mid(source.textStart).trimmed().isEmpty()) {
+        cursor.movePosition(QTextCursor::EndOfBlock);
+        cursor.insertText((line.endsWith(QLatin1Char(' ')) ? QString() : QStringLiteral(" ")) +
+                          spelling);
+    } else {
+        cursor.movePosition(QTextCursor::EndOfBlock);
+        cursor.insertText(QStringLiteral("\nA: ") + spelling);
+    }
+    cursor.endEditBlock();
+}
+
 } // namespace
 
 EditorWindow::EditorWindow(std::unique_ptr<EditorPrompts> prompts, QWidget *parent)
@@ -379,24 +403,7 @@ void EditorWindow::insertPicture()
     const QString spelling =
         QStringLiteral("picture: ") + QDir(textFolder()).relativeFilePath(image);
     QTextCursor cursor = m_editor->textCursor();
-    const QString line = cursor.block().text();
-    const SourceLine source = SourceLine::of(line);
-    cursor.beginEditBlock();
-    if (source.kind == SourceLine::Kind::Blank) {
-        cursor.movePosition(QTextCursor::StartOfBlock);
-        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-        cursor.insertText(QStringLiteral("A: ") + spelling);
-    } else if ((source.kind == SourceLine::Kind::Question ||
-                source.kind == SourceLine::Kind::Answer) &&
-               line.mid(source.textStart).trimmed().isEmpty()) {
-        cursor.movePosition(QTextCursor::EndOfBlock);
-        cursor.insertText((line.endsWith(QLatin1Char(' ')) ? QString() : QStringLiteral(" ")) +
-                          spelling);
-    } else {
-        cursor.movePosition(QTextCursor::EndOfBlock);
-        cursor.insertText(QStringLiteral("\nA: ") + spelling);
-    }
-    cursor.endEditBlock();
+    insertPictureLine(cursor, spelling);
     m_editor->setTextCursor(cursor);
     m_editor->setFocus();
 }
