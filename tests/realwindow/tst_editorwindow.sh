@@ -10,49 +10,15 @@
 # Exits 77 (skipped) where the X tools are absent; scripts/deps installs them.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/xserver.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/driving.sh"
 editor="$(realpath "$1")"
 zarnivo="$(realpath "$2")"
 zarnivo_set="$(realpath "$3")"
 zarnivo_check="$(realpath "$4")"
 sample_source="$(realpath "$5")"
 
-for tool in Xvfb xdpyinfo xdotool import convert compare; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed (scripts/deps installs xvfb, xdotool, x11-utils, imagemagick)"
-        exit 77
-    fi
-done
-
-work="$(mktemp -d)"
-cleanup() {
-    stop_program_window
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    local log
-    for log in program xvfb; do
-        if [ -s "$work/$log.log" ]; then
-            echo "--- $log.log" >&2
-            tail -n 20 "$work/$log.log" >&2
-        fi
-    done
-    exit 1
-}
-
-# Polls `condition` (a shell command) for up to ten seconds.
-wait_for() {
-    local what="$1" condition="$2"
-    for _ in $(seq 100); do
-        if eval "$condition"; then
-            return 0
-        fi
-        sleep 0.1
-    done
-    fail "timed out waiting for $what"
-}
+need_x_tools Xvfb xdpyinfo xdotool import convert compare
+make_scratch
 
 window_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true; }
 

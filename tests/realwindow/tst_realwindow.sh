@@ -8,49 +8,14 @@
 # Exits 77 (skipped) where the X tools are absent; scripts/deps installs them.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/xserver.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/driving.sh"
 zarnivo="$(realpath "$1")"
 zarnivo_set="$(realpath "$2")"
 sample_source="$(realpath "$3")"
 
-for tool in Xvfb xdpyinfo xdotool xwininfo import convert; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed (scripts/deps installs xvfb, xdotool, x11-utils, imagemagick)"
-        exit 77
-    fi
-done
-
-work="$(mktemp -d)"
+need_x_tools Xvfb xdpyinfo xdotool xwininfo import convert
+make_scratch
 folder="$work/pupil"
-cleanup() {
-    stop_program_window
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Ends the test with the reason, then what the program and the X server printed.
-fail() {
-    echo "FAIL: $*" >&2
-    local log
-    for log in program xvfb; do
-        if [ -s "$work/$log.log" ]; then
-            echo "--- $log.log" >&2
-            tail -n 20 "$work/$log.log" >&2
-        fi
-    done
-    exit 1
-}
-
-# Polls `condition` (a shell command) for up to ten seconds.
-wait_for() {
-    local what="$1" condition="$2"
-    for _ in $(seq 100); do
-        if eval "$condition"; then
-            return 0
-        fi
-        sleep 0.1
-    done
-    fail "timed out waiting for $what"
-}
 
 windows() { xdotool search --onlyvisible --name '^Zarnivo$' 2>/dev/null || true; }
 window_count() { windows | grep -c . || true; }
