@@ -43,7 +43,15 @@ using Tone = EditorPrompts::Tone;
 
 bool startDetached(const QString &program, const QString &folder)
 {
-    return QProcess::startDetached(program, {}, folder);
+    QProcess process;
+    process.setProgram(program);
+    process.setWorkingDirectory(folder);
+    // The glyph-cache switch is the editor's own, for its formula pictures; the test program
+    // starts with the environment the editor was started with.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_NO_FT_CACHE"));
+    process.setProcessEnvironment(environment);
+    return process.startDetached();
 }
 
 // Puts the "picture: …" spelling where the cursor's line wants it: as the text of an empty
