@@ -17,7 +17,9 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <span>
 
 using BuiltinPictures::Jpeg;
 
@@ -36,7 +38,7 @@ QByteArray resource(const QString &name)
 }
 
 // The segment right after SOI: APP0 "JFIF" or APP1 "Exif".
-bool startsWith(const JpegPicture::Bytes &bytes, Header header)
+bool startsWith(std::span<const std::uint8_t> bytes, Header header)
 {
     const QByteArray start(reinterpret_cast<const char *>(bytes.data()),
                            qsizetype(std::min<std::size_t>(bytes.size(), 10)));

@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <utility>
@@ -374,9 +375,10 @@ void PictureTest::loadReadsHeaderAndClosesFile()
     QCOMPARE(picture->height(), 60);
     QVERIFY(picture->isGreyscale());
     QVERIFY(picture->isProgressive());
-    QCOMPARE(picture->data(),
-             bytesOf(encodeJpeg(filled({300, 60}, Qt::blue),
-                                {.progressive = true, .colour = JpegOptions::Colour::Greyscale})));
+    QVERIFY(std::ranges::equal(
+        picture->data(),
+        bytesOf(encodeJpeg(filled({300, 60}, Qt::blue),
+                           {.progressive = true, .colour = JpegOptions::Colour::Greyscale}))));
     // Read into a buffer that starts on a page, as the kernel copies fastest.
     QCOMPARE(reinterpret_cast<std::uintptr_t>(picture->data().data()) % 4096, 0u);
 }

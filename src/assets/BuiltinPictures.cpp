@@ -5,12 +5,13 @@
 
 #include "app/LazyIcon.h"
 
-#include <QByteArray>
-#include <QFile>
-#include <QIODevice>
 #include <QImage>
 #include <QImageReader>
+#include <QResource>
 #include <QString>
+
+#include <cstdint>
+#include <span>
 
 static void initAssets()
 {
@@ -53,13 +54,17 @@ void ensureResources()
     Q_UNUSED(registered);
 }
 
-QByteArray resourceBytes(const QString &name)
+// The bytes where the program carries them, stored uncompressed (see assets.qrc): a picture
+// reads them in place, for as long as the program runs.
+std::span<const std::uint8_t> resourceBytes(const QString &name)
 {
     ensureResources();
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly))
+    const QResource resource(name);
+    if (!resource.isValid())
         qFatal("built-in picture %s is missing", qPrintable(name));
-    return file.readAll();
+    if (resource.compressionAlgorithm() != QResource::NoCompression)
+        qFatal("built-in picture %s is stored compressed", qPrintable(name));
+    return {resource.data(), std::size_t(resource.size())};
 }
 
 // Read by Qt's built-in handler of `format`. Left to guess, the reader would first load every
@@ -79,8 +84,7 @@ QImage builtinImage(const QString &name, const char *format)
 
 JpegPicture picture(Jpeg which)
 {
-    const QByteArray bytes = resourceBytes(resourceName(which));
-    return JpegPicture(JpegPicture::Bytes(bytes.begin(), bytes.end()));
+    return JpegPicture::inPlace(resourceBytes(resourceName(which)));
 }
 
 JpegPicture sampleAnswer(int answer)

@@ -11,6 +11,7 @@
 #include <QSize>
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 // A JPEG picture: the file's bytes, the facts of its header, and the bitmap decoded from them at
@@ -28,13 +29,16 @@ public:
     // Reads the header of non-empty data; raises a PictureFailure when it is not a usable JPEG.
     // Empty data is accepted unparsed, with size 0 x 0.
     explicit JpegPicture(Bytes data);
+    // The same for bytes that stay where they are for the whole run, a picture compiled into the
+    // program: read where they lie, never copied.
+    static JpegPicture inPlace(std::span<const std::uint8_t> lasting);
 
     int width() const { return m_reader.header().width; }
     int height() const { return m_reader.header().height; }
     bool isGreyscale() const { return m_reader.header().greyscale; }
     bool isProgressive() const { return m_reader.header().progressive; }
     // The file's bytes, kept only to decode from: empty once the picture is decoded.
-    const Bytes &data() const { return m_data; }
+    std::span<const std::uint8_t> data() const { return m_data; }
     // The block passes its decode counted (JpegCodec::Reader::work()).
     long long decodingWork() const { return m_reader.work(); }
 
@@ -52,7 +56,13 @@ public:
 private:
     enum class State { Loaded, Decoded };
 
-    Bytes m_data;
+    struct InPlace
+    {};
+    JpegPicture(InPlace, std::span<const std::uint8_t> lasting);
+
+    // The bytes read from a file, or none for a picture read in place.
+    Bytes m_owned;
+    std::span<const std::uint8_t> m_data;
     JpegCodec::Reader m_reader;
     State m_state = State::Loaded;
     QImage m_image;
