@@ -73,8 +73,11 @@ void costlyQuestion(benchmark::State &state, ProgramUnderBench &program)
     QDir::setCurrent(folder.path());
     std::vector<double> seconds;
     for (auto _ : state) {
-        if (!program.questionAhead())
+        if (!program.questionAhead()) {
             program.startTest();
+            // The first question's refusals too reach the error box from the event loop.
+            ProgramUnderBench::settle();
+        }
         program.takeFailures();
         const auto start = std::chrono::steady_clock::now();
         program.nextQuestion();
