@@ -198,6 +198,8 @@ private slots:
 
     void drawsAtNaturalSizeFromTopLeft_data();
     void drawsAtNaturalSizeFromTopLeft();
+    void backgroundIsTheFillingAncestors_data();
+    void backgroundIsTheFillingAncestors();
     void emptyFileReportsOnceAtFirstVisiblePaint();
     void damagedDataDrawsWithoutMessage();
     void replacedPictureLeavesNoPixels_data();
@@ -437,6 +439,39 @@ void PictureTest::drawsAtNaturalSizeFromTopLeft()
     }
     QCOMPARE(stage.at(screen, control.width(), 0), Background);
     QCOMPARE(stage.at(screen, 0, control.height()), Background);
+}
+
+// A box inside a container shows, beyond its picture, what the container shows there: the
+// container's own fill when it has one, or else the window's, whatever colours its palette holds.
+void PictureTest::backgroundIsTheFillingAncestors_data()
+{
+    QTest::addColumn<bool>("containerFills");
+
+    QTest::newRow("container fills its background") << true;
+    QTest::newRow("container leaves it to the window") << false;
+}
+
+void PictureTest::backgroundIsTheFillingAncestors()
+{
+    QFETCH(bool, containerFills);
+    const QColor containerColour(0, 128, 128);
+    Stage stage(QSize(120, 40));
+    auto *container = new QWidget(&stage.window);
+    container->setGeometry(stage.window.rect());
+    QPalette palette = container->palette();
+    palette.setColor(QPalette::Window, containerColour);
+    container->setPalette(palette);
+    container->setAutoFillBackground(containerFills);
+    stage.box->setParent(container);
+    stage.box->setPicture(pictureOf(filled({50, 20}, Qt::blue)));
+    stage.window.show();
+    const QImage screen = stage.screen();
+
+    QVERIFY(near(stage.at(screen, 0, 0), Qt::blue));
+    const QColor expected = containerFills ? containerColour : Background;
+    QCOMPARE(stage.at(screen, 50, 0), expected);
+    QCOMPARE(stage.at(screen, 0, 20), expected);
+    QCOMPARE(stage.at(screen, 119, 39), expected);
 }
 
 void PictureTest::emptyFileReportsOnceAtFirstVisiblePaint()

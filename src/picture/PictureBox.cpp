@@ -9,18 +9,38 @@
 #include <QApplication>
 #include <QMetaObject>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
+#include <QRegion>
 #include <QSize>
 
 #include <exception>
 #include <utility>
 
+namespace {
+
+// The widget whose background shows through where `widget` paints nothing: its nearest
+// ancestor that fills its own.
+const QWidget &backgroundOwner(const QWidget &widget)
+{
+    const QWidget *owner = &widget;
+    while (owner->parentWidget() && !owner->isWindow() && !owner->autoFillBackground())
+        owner = owner->parentWidget();
+    return *owner;
+}
+
+} // namespace
+
 PictureBox::PictureBox(QWidget *parent)
     : QWidget(parent)
-{}
+{
+    // The box paints every pixel of its bounds itself, so the window's background is never filled
+    // in first under a picture that covers it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 PictureBox::~PictureBox() = default;
 
@@ -39,15 +59,28 @@ void PictureBox::sharePictureOf(const PictureBox &other)
     update();
 }
 
-void PictureBox::paintEvent(QPaintEvent *)
+void PictureBox::paintEvent(QPaintEvent *event)
 {
-    if (!m_picture)
-        return;
-    const QImage &image = decodedImage();
-    if (image.isNull())
-        return;
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), image);
+    QRegion background = event->region();
+    if (m_picture) {
+        const QImage &image = decodedImage();
+        painter.drawImage(QPoint(0, 0), image);
+        background -= image.rect();
+    }
+    paintBackground(painter, background);
+}
+
+void PictureBox::paintBackground(QPainter &painter, const QRegion &region) const
+{
+    if (region.isEmpty())
+        return;
+    const QWidget &owner = backgroundOwner(*this);
+    // A patterned brush lines up with the owner's own fill around the box.
+    painter.setBrushOrigin(owner.mapTo(window(), QPoint(0, 0)) - mapTo(window(), QPoint(0, 0)));
+    const QBrush brush = owner.palette().brush(owner.backgroundRole());
+    for (const QRect &rect : region)
+        painter.fillRect(rect, brush);
 }
 
 const QImage &PictureBox::decodedImage()

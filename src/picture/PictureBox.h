@@ -9,10 +9,12 @@
 
 class JpegPicture;
 class QImage;
+class QPainter;
+class QRegion;
 
 // A picture control: shows its picture at natural size from its top-left corner, clipped to
-// its bounds, and paints nothing where the picture does not reach. A load never changes its
-// bounds or its visibility.
+// its bounds, with the window's background where the picture does not reach. A load never
+// changes its bounds or its visibility.
 class PictureBox : public QWidget
 {
     Q_OBJECT
@@ -40,6 +42,8 @@ protected:
 private:
     // The picture's bitmap for this control's size; a decoding failure is reported later.
     const QImage &decodedImage();
+    // Fills `region` as the background under the box would show there.
+    void paintBackground(QPainter &painter, const QRegion &region) const;
 
     // Shared with the controls that show the same picture.
     std::shared_ptr<JpegPicture> m_picture;
