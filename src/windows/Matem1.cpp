@@ -207,7 +207,7 @@ void TF1::createControls()
     IOk->hide();
 
     createStatusBar();
-    createResultsBox();
+    // The results box, M1, comes last, when the first results show.
 }
 
 void TF1::createStatusBar()
@@ -222,21 +222,22 @@ void TF1::createStatusBar()
     SB1->setPanelText(CreditPanel, text(Matem1Texts::CreditLine));
 }
 
-void TF1::createResultsBox()
+FixedTextBox *TF1::newResultsBox()
 {
-    M1 = new FixedTextBox(Matem1Texts::GradingRules,
-                          Fonts::arial(19, QFont::Normal, QFont::StyleItalic), m_client);
-    M1->setGeometry(ResultsBox);
-    QPalette colours = M1->palette();
+    auto *box = new FixedTextBox(Matem1Texts::GradingRules,
+                                 Fonts::arial(19, QFont::Normal, QFont::StyleItalic), m_client);
+    box->setGeometry(ResultsBox);
+    QPalette colours = box->palette();
     colours.setColor(QPalette::Text, Navy);
     colours.setColor(QPalette::Base, SystemColours::window());
-    M1->setPalette(colours);
-    M1->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-    M1->setReadOnly(true);
-    M1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    M1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    M1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    M1->hide();
+    box->setPalette(colours);
+    box->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    box->setReadOnly(true);
+    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->hide();
+    return box;
 }
 
 void TF1::createMenu()
@@ -286,7 +287,8 @@ void TF1::PohzClick()
     N2->setEnabled(false);
     G1->setProgress(0);
     G2->setProgress(0);
-    M1->hide();
+    if (FixedTextBox *results = m_resultsBox.ifMade())
+        results->hide();
     showInOrder({L1, L2, L3});
     hideInOrder({L4, L5, L6, L7});
     showInOrder({G1, G2, I1z8});
@@ -405,7 +407,7 @@ void TF1::RezClick()
     L2->hide();
     N2->setEnabled(true);
     hideInOrder({I1z8, G1});
-    showInOrder({M1, L4, L5});
+    showInOrder({M1(), L4, L5});
 
     const Grade grade = gradeForScore(G2->progress());
     L6->setCaption(grade.digits);
@@ -423,15 +425,16 @@ void TF1::RezClick()
     showInOrder({L6, L7});
 
     ++m_state.AttemptNumber;
-    M1->appendLine(QString());
-    M1->appendLine(QStringLiteral(" Спроба № %1").arg(m_state.AttemptNumber));
-    M1->appendLine(QStringLiteral(" Ви правильно виконали %1 із %2 завдань,")
-                       .arg(m_state.CorrectCount)
-                       .arg(QuestionsPerTest));
-    M1->appendLine(
+    FixedTextBox *results = M1();
+    results->appendLine(QString());
+    results->appendLine(QStringLiteral(" Спроба № %1").arg(m_state.AttemptNumber));
+    results->appendLine(QStringLiteral(" Ви правильно виконали %1 із %2 завдань,")
+                            .arg(m_state.CorrectCount)
+                            .arg(QuestionsPerTest));
+    results->appendLine(
         QStringLiteral(" що становить %1% ").arg(PointsPerAnswer * m_state.CorrectCount));
     // The pupil sees their own entry; the rules and the earlier entries stay above it.
-    M1->verticalScrollBar()->setValue(M1->verticalScrollBar()->maximum());
+    results->verticalScrollBar()->setValue(results->verticalScrollBar()->maximum());
 }
 
 void TF1::N3Click()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "picture/PicturePlaces.h"
+#include "windows/FixedTextBox.h"
 #include "windows/RandomSource.h"
 #include "windows/TestState.h"
 
@@ -12,7 +13,6 @@
 #include <array>
 
 class CaptionLabel;
-class FixedTextBox;
 class PictureBox;
 class PieGauge;
 class QAction;
@@ -57,6 +57,8 @@ public:
     QWidget *clientArea() const { return m_client; }
     // I1z1 .. I1z8 in order.
     std::array<PictureBox *, PicturePlaces::AnswerTileCount> answerTiles() const;
+    // The results box, made on the first call.
+    FixedTextBox *M1() { return m_resultsBox.get(); }
 
     PictureBox *ZasPol = nullptr;
     PictureBox *Zas = nullptr;
@@ -80,7 +82,6 @@ public:
     PictureBox *I1 = nullptr;
     PictureBox *IOk = nullptr;
     StatusBar *SB1 = nullptr;
-    FixedTextBox *M1 = nullptr;
     QMenu *N1 = nullptr;
     QAction *N2 = nullptr;
     QAction *N3 = nullptr;
@@ -95,7 +96,7 @@ protected:
 private:
     void createControls();
     void createStatusBar();
-    void createResultsBox();
+    FixedTextBox *newResultsBox();
     void createMenu();
     void drawQuestions();
     void loadLowerBanner();
@@ -107,6 +108,8 @@ private:
                              &TF1::I1z5, &TF1::I1z6, &TF1::I1z7, &TF1::I1z8};
 
     QWidget *m_client = nullptr;
+    // Made at the first results, the last of the client area's controls as the design has it.
+    LazyFixedTextBox m_resultsBox{[this] { return newResultsBox(); }};
     TestState m_state;
     ClockSeededRandom m_clockRandom;
     RandomSource *m_random = &m_clockRandom;
