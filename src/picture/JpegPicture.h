@@ -3,8 +3,8 @@
 
 #pragma once
 
+#include "picture/FileMemory.h"
 #include "picture/JpegCodec.h"
-#include "picture/PageAlignedAllocator.h"
 #include "picture/UninitialisedAllocator.h"
 
 #include <QImage>
@@ -21,10 +21,10 @@
 class JpegPicture
 {
 public:
-    // Left unset when sized, and starting on a page: the file is read over them at once.
+    // Left unset when sized, and in file memory: the file is read over them at once.
     using Bytes =
         std::vector<std::uint8_t,
-                    UninitialisedAllocator<std::uint8_t, PageAlignedAllocator<std::uint8_t>>>;
+                    UninitialisedAllocator<std::uint8_t, FileMemoryAllocator<std::uint8_t>>>;
 
     // Reads the header of non-empty data; raises a PictureFailure when it is not a usable JPEG.
     // Empty data is accepted unparsed, with size 0 x 0.

@@ -4,7 +4,6 @@
 #include "picture/PictureFile.h"
 
 #include "app/PosixFile.h"
-#include "picture/PageAlignedAllocator.h"
 #include "picture/PictureFailure.h"
 #include "picture/PictureKinds.h"
 
@@ -20,7 +19,6 @@
 #include <optional>
 
 #include <fcntl.h>
-#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -65,28 +63,10 @@ std::uint64_t physicalMemory()
     return memory;
 }
 
-// Every question reads its files afresh and lets each go once it is decoded. Left to its
-// defaults, the C library gives the freed blocks of a question back to the kernel and takes new
-// pages for the next, faulting in and clearing them again: 24 MB a question with photographs.
-// Told once to serve blocks up to the file cap from its heap and to keep that much free memory,
-// it hands the next question's files the same pages.
-void keepFileMemoryInHeap()
-{
-    static const bool kept = [] {
-        constexpr int LargestBlock =
-            int(MaxPictureFileBytes + 2 * PageAlignedAllocator<std::uint8_t>::PageSize);
-        ::mallopt(M_MMAP_THRESHOLD, LargestBlock);
-        ::mallopt(M_TRIM_THRESHOLD, 2 * LargestBlock);
-        return true;
-    }();
-    Q_UNUSED(kept);
-}
-
 JpegPicture::Bytes reserve(std::uint64_t size)
 {
     if (size > MaxPictureFileBytes)
         throw PictureFailure::fileTooLarge();
-    keepFileMemoryInHeap();
     try {
         if (size <= JpegPicture::Bytes().max_size() && size <= physicalMemory())
             return JpegPicture::Bytes(std::size_t(size));
