@@ -36,11 +36,7 @@ const QWidget &backgroundOwner(const QWidget &widget)
 
 PictureBox::PictureBox(QWidget *parent)
     : QWidget(parent)
-{
-    // The box paints every pixel of its bounds itself, so the window's background is never filled
-    // in first under a picture that covers it.
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
+{}
 
 PictureBox::~PictureBox() = default;
 
@@ -50,6 +46,11 @@ void PictureBox::setPicture(JpegPicture picture)
         picture.reuseBitmapOf(*m_picture);
     m_picture = std::make_shared<JpegPicture>(std::move(picture));
     update();
+}
+
+void PictureBox::setOnlyBackgroundBeneath()
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void PictureBox::sharePictureOf(const PictureBox &other)
@@ -68,7 +69,9 @@ void PictureBox::paintEvent(QPaintEvent *event)
         painter.drawImage(QPoint(0, 0), image);
         background -= image.rect();
     }
-    paintBackground(painter, background);
+    // Otherwise Qt has drawn what lies beneath already.
+    if (testAttribute(Qt::WA_OpaquePaintEvent))
+        paintBackground(painter, background);
 }
 
 void PictureBox::paintBackground(QPainter &painter, const QRegion &region) const

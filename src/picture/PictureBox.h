@@ -13,8 +13,8 @@ class QPainter;
 class QRegion;
 
 // A picture control: shows its picture at natural size from its top-left corner, clipped to
-// its bounds, with the window's background where the picture does not reach. A load never
-// changes its bounds or its visibility.
+// its bounds, and where the picture does not reach, what lies beneath. A load never changes its
+// bounds or its visibility.
 class PictureBox : public QWidget
 {
     Q_OBJECT
@@ -26,6 +26,10 @@ public:
     // Replaces the picture and schedules a repaint. The previous one is let go (another control
     // may still show it); the new one decodes into its bitmap's memory when nothing else holds it.
     void setPicture(JpegPicture picture);
+    // Tells the box that nothing but its window's background lies beneath it. It then paints
+    // that background itself where its picture does not reach, and Qt no longer fills the whole
+    // box with it before every repaint. A box over another control leaves that control showing.
+    void setOnlyBackgroundBeneath();
     // Shows the picture `other` shows, decoded once for both; `other` must have this size.
     void sharePictureOf(const PictureBox &other);
     // The picture shown, or none.
@@ -42,7 +46,7 @@ protected:
 private:
     // The picture's bitmap for this control's size; a decoding failure is reported later.
     const QImage &decodedImage();
-    // Fills `region` as the background under the box would show there.
+    // Fills `region` as the window's background would show there.
     void paintBackground(QPainter &painter, const QRegion &region) const;
 
     // Shared with the controls that show the same picture.
