@@ -90,17 +90,16 @@ private:
     // The smallest kept block that holds `capacity`, taken out of the kept ones.
     std::optional<Block> takeKept(std::size_t capacity)
     {
-        std::optional<Block> best;
-        auto bestPlace = m_kept.end();
+        auto best = m_kept.end();
         for (auto kept = m_kept.begin(); kept != m_kept.end(); ++kept) {
-            if (kept->capacity >= capacity && (!best || kept->capacity < best->capacity)) {
-                best = *kept;
-                bestPlace = kept;
-            }
+            if (kept->capacity >= capacity && (best == m_kept.end() || byCapacity(*kept, *best)))
+                best = kept;
         }
-        if (best)
-            m_kept.erase(bestPlace);
-        return best;
+        if (best == m_kept.end())
+            return std::nullopt;
+        const Block taken = *best;
+        m_kept.erase(best);
+        return taken;
     }
 
     std::mutex m_mutex;
