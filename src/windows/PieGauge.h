@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "windows/PercentLetters.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -28,6 +30,8 @@ struct PieLook
     friend bool operator==(const PieLook &, const PieLook &) = default;
 };
 QImage paintPie(const PieLook &look);
+// The same, with the letters `letters` has kept from earlier pictures.
+QImage paintPie(const PieLook &look, PercentLetters &letters);
 
 // The whole percentage that `value` stands for in [minimum, maximum], kept within 0..100.
 int piePercent(int value, int minimum, int maximum);
@@ -79,4 +83,5 @@ private:
     // The last composed picture and the look it was composed from.
     QImage m_picture;
     PieLook m_pictureLook;
+    PercentLetters m_letters;
 };
