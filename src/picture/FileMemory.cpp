@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -47,7 +46,6 @@ public:
     std::uint8_t *take(std::size_t bytes)
     {
         const std::size_t capacity = wholePages(bytes);
-        const std::lock_guard lock(m_mutex);
         // Made room for first, so recording the block cannot fail once it is taken.
         m_lent.reserve(m_lent.size() + 1);
         const std::optional<Block> kept = takeKept(capacity);
@@ -58,7 +56,6 @@ public:
 
     void giveBack(std::uint8_t *start) noexcept
     {
-        const std::lock_guard lock(m_mutex);
         const auto lent = std::find_if(m_lent.begin(), m_lent.end(), [start](const Block &block) {
             return block.start == start;
         });
@@ -78,11 +75,7 @@ public:
         m_kept.push_back(released);
     }
 
-    std::size_t keptCount()
-    {
-        const std::lock_guard lock(m_mutex);
-        return m_kept.size();
-    }
+    std::size_t keptCount() const { return m_kept.size(); }
 
 private:
     static bool byCapacity(const Block &a, const Block &b) { return a.capacity < b.capacity; }
@@ -102,7 +95,6 @@ private:
         return taken;
     }
 
-    std::mutex m_mutex;
     std::vector<Block> m_lent;
     std::vector<Block> m_kept;
 };

@@ -17,6 +17,8 @@
 // - A block let go is kept for the next file that fits it, the smallest that does, so the next
 //   question reads into pages already there instead of faulting in and clearing new ones. At most
 //   one question's worth is kept; a block beyond that, the smallest, goes back to the kernel.
+//
+// Pictures are read on the one thread of the event loop, so the blocks are handed out unlocked.
 namespace FileMemory {
 
 constexpr std::size_t PageSize = 4096;

@@ -63,15 +63,15 @@ void PictureBox::sharePictureOf(const PictureBox &other)
 void PictureBox::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    QRegion background = event->region();
+    QRect drawn;
     if (m_picture) {
         const QImage &image = decodedImage();
         painter.drawImage(QPoint(0, 0), image);
-        background -= image.rect();
+        drawn = image.rect();
     }
     // Otherwise Qt has drawn what lies beneath already.
     if (testAttribute(Qt::WA_OpaquePaintEvent))
-        paintBackground(painter, background);
+        paintBackground(painter, event->region() - drawn);
 }
 
 void PictureBox::paintBackground(QPainter &painter, const QRegion &region) const
