@@ -7,8 +7,10 @@
 #include "windows/PieRaster.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPalette>
+#include <QPoint>
 #include <QSizeF>
 #include <QString>
 
@@ -19,6 +21,21 @@ namespace {
 QString percentText(int percent)
 {
     return QStringLiteral("%1%").arg(percent);
+}
+
+// Inverts every pixel a letter covers; aliased glyphs keep the inversion exact.
+void invertText(QImage &image, const QFont &font, const QString &text)
+{
+    QFont crisp = font;
+    crisp.setStyleStrategy(QFont::NoAntialias);
+    QPainter painter(&image);
+    painter.setFont(crisp);
+    painter.setPen(Qt::white);
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    const QFontMetrics metrics = painter.fontMetrics();
+    const int left = (image.width() + 1 - metrics.horizontalAdvance(text)) / 2;
+    const int top = (image.height() + 1 - metrics.height()) / 2;
+    painter.drawText(QPoint(left, top + metrics.ascent()), text);
 }
 
 // The font at `ratio` times its size, for a picture composed at that many device pixels a pixel.
@@ -43,19 +60,13 @@ int piePercent(int value, int minimum, int maximum)
 
 QImage paintPie(const PieLook &look)
 {
-    PercentLetters letters;
-    return paintPie(look, letters);
-}
-
-QImage paintPie(const PieLook &look, PercentLetters &letters)
-{
     QImage image((QSizeF(look.size) * look.pixelRatio).toSize(), QImage::Format_RGB32);
     if (image.isNull())
         return image;
     const int percent = piePercent(look.value, look.minimum, look.maximum);
     PieRaster::paintShapes(image, percent,
                            {look.background.rgb(), look.back.rgb(), look.fore.rgb()});
-    letters.invert(image, scaledFont(look.font, look.pixelRatio), percentText(percent));
+    invertText(image, scaledFont(look.font, look.pixelRatio), percentText(percent));
     // Set last: the shapes and the text are drawn in the picture's own device pixels.
     image.setDevicePixelRatio(look.pixelRatio);
     return image;
@@ -132,7 +143,7 @@ void PieGauge::paintEvent(QPaintEvent *)
 {
     const PieLook current = look();
     if (m_picture.isNull() || current != m_pictureLook) {
-        m_picture = paintPie(current, m_letters);
+        m_picture = paintPie(current);
         m_pictureLook = current;
         ++m_paintCount;
     }

@@ -3,8 +3,6 @@
 
 #pragma once
 
-#include "windows/PercentLetters.h"
-
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -30,8 +28,6 @@ struct PieLook
     friend bool operator==(const PieLook &, const PieLook &) = default;
 };
 QImage paintPie(const PieLook &look);
-// The same, with the letters `letters` has kept from earlier pictures.
-QImage paintPie(const PieLook &look, PercentLetters &letters);
 
 // The whole percentage that `value` stands for in [minimum, maximum], kept within 0..100.
 int piePercent(int value, int minimum, int maximum);
@@ -83,5 +79,4 @@ private:
     // The last composed picture and the look it was composed from.
     QImage m_picture;
     PieLook m_pictureLook;
-    PercentLetters m_letters;
 };
