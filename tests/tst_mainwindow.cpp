@@ -60,8 +60,6 @@ private slots:
     void secondTestResetsCountersButNotAttempts();
     void controlsHaveTheirDesignLook_data();
     void controlsHaveTheirDesignLook();
-    void captionsDrawTheirLettersInAnyStrip_data();
-    void captionsDrawTheirLettersInAnyStrip();
     void programEnds_data();
     void programEnds();
 
@@ -462,56 +460,6 @@ void MainWindowTest::controlsHaveTheirDesignLook()
     QCOMPARE(font.bold(), bold);
     QCOMPARE(font.italic(), italic);
     QCOMPARE(label ? label->fontColor() : widget->palette().color(QPalette::Text), color);
-}
-
-void MainWindowTest::captionsDrawTheirLettersInAnyStrip_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("caption");
-
-    QTest::newRow("score caption") << "L1" << QString();
-    QTest::newRow("time caption") << "L2" << QString();
-    QTest::newRow("heading") << "L3" << QString();
-    QTest::newRow("your") << "L4" << QString();
-    QTest::newRow("grade, two digits") << "L6"
-                                       << "11";
-    QTest::newRow("grade, one digit") << "L6"
-                                      << "4";
-    QTest::newRow("grade word") << "L7"
-                                << "балів";
-}
-
-// A caption repaints only where its letters can fall; a repaint of any one row or column of it
-// must still show what that strip shows when the whole caption is painted.
-void MainWindowTest::captionsDrawTheirLettersInAnyStrip()
-{
-    QFETCH(QString, name);
-    QFETCH(QString, caption);
-
-    auto *label = qobject_cast<CaptionLabel *>(control(name));
-    if (!caption.isNull())
-        label->setCaption(caption);
-    label->show();
-    const QRect whole = label->rect();
-    const auto painted = [label, whole](const QRect &strip) {
-        QImage image(whole.size(), QImage::Format_RGB32);
-        image.fill(Qt::white);
-        label->render(&image, strip.topLeft(), QRegion(strip), {});
-        return image.copy(strip);
-    };
-    const QImage all = painted(whole);
-    QImage blank(all.size(), all.format());
-    blank.fill(Qt::white);
-    QVERIFY2(all != blank, "the caption draws nothing");
-    for (int y = 0; y < whole.height(); ++y) {
-        const QRect row(0, y, whole.width(), 1);
-        QVERIFY2(painted(row) == all.copy(row), qPrintable(QStringLiteral("row %1").arg(y)));
-    }
-    for (int x = 0; x < whole.width(); ++x) {
-        const QRect column(x, 0, 1, whole.height());
-        QVERIFY2(painted(column) == all.copy(column),
-                 qPrintable(QStringLiteral("column %1").arg(x)));
-    }
 }
 
 void MainWindowTest::programEnds_data()

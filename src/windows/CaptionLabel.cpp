@@ -6,7 +6,6 @@
 #include "windows/Fonts.h"
 
 #include <QFontMetrics>
-#include <QPaintEvent>
 #include <QPainter>
 
 CaptionLabel::CaptionLabel(const QString &caption, const QFont &font, const QColor &color,
@@ -46,7 +45,6 @@ void CaptionLabel::setFontPointSize(int points)
 
 void CaptionLabel::captionChanged()
 {
-    m_letterBounds.reset();
     if (isVisible())
         fitToCaption();
     else
@@ -68,27 +66,10 @@ void CaptionLabel::showEvent(QShowEvent *)
         fitToCaption();
 }
 
-void CaptionLabel::paintEvent(QPaintEvent *event)
+void CaptionLabel::paintEvent(QPaintEvent *)
 {
-    // A control beside or beneath may repaint only the label's margin, the time gauge's last
-    // row under the time caption at every tick: no letter falls there, and drawing text costs.
-    if (!event->region().intersects(letterBounds()))
-        return;
     QPainter painter(this);
     painter.setFont(m_font);
     painter.setPen(m_color);
     painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, m_caption);
-}
-
-// The ink of the caption's letters on its line, with a pixel around: smoothing may reach
-// just past a glyph's box.
-QRect CaptionLabel::letterBounds()
-{
-    if (!m_letterBounds) {
-        const QFontMetrics metrics(m_font);
-        m_letterBounds = metrics.tightBoundingRect(m_caption)
-                             .translated(0, metrics.ascent())
-                             .adjusted(-1, -1, 1, 1);
-    }
-    return *m_letterBounds;
 }

@@ -5,11 +5,8 @@
 
 #include <QColor>
 #include <QFont>
-#include <QRect>
 #include <QString>
 #include <QWidget>
-
-#include <optional>
 
 // A transparent one-line label that sizes itself to its caption, growing to the right from its
 // left edge, whenever its caption or font changes. An empty caption is measured as one blank.
@@ -38,12 +35,9 @@ protected:
 private:
     void captionChanged();
     void fitToCaption();
-    QRect letterBounds();
 
     QString m_caption;
     QFont m_font;
     QColor m_color;
     bool m_fitted = false;
-    // Where the caption's letters fall, found at the first paint after a change.
-    std::optional<QRect> m_letterBounds;
 };
