@@ -17,9 +17,7 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdlib>
-#include <span>
 
 using BuiltinPictures::Jpeg;
 
@@ -38,7 +36,7 @@ QByteArray resource(const QString &name)
 }
 
 // The segment right after SOI: APP0 "JFIF" or APP1 "Exif".
-bool startsWith(std::span<const std::uint8_t> bytes, Header header)
+bool startsWith(const JpegPicture::Bytes &bytes, Header header)
 {
     const QByteArray start(reinterpret_cast<const char *>(bytes.data()),
                            qsizetype(std::min<std::size_t>(bytes.size(), 10)));

@@ -19,7 +19,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <utility>
@@ -221,8 +220,6 @@ private slots:
     void forgedBaselineDecodesOnlyVisiblePart();
     void failedDecodeIsNotRetried_data();
     void failedDecodeIsNotRetried();
-    void pictureReadInPlaceActsAsLoaded_data();
-    void pictureReadInPlaceActsAsLoaded();
     void hostileFilesStayWithinLimits_data();
     void hostileFilesStayWithinLimits();
 
@@ -384,10 +381,9 @@ void PictureTest::loadReadsHeaderAndClosesFile()
     QCOMPARE(picture->height(), 60);
     QVERIFY(picture->isGreyscale());
     QVERIFY(picture->isProgressive());
-    QVERIFY(std::ranges::equal(
-        picture->data(),
-        bytesOf(encodeJpeg(filled({300, 60}, Qt::blue),
-                           {.progressive = true, .colour = JpegOptions::Colour::Greyscale}))));
+    QCOMPARE(picture->data(),
+             bytesOf(encodeJpeg(filled({300, 60}, Qt::blue),
+                                {.progressive = true, .colour = JpegOptions::Colour::Greyscale})));
     // Read into a buffer that starts on a page, as the kernel copies fastest.
     QCOMPARE(reinterpret_cast<std::uintptr_t>(picture->data().data()) % 4096, 0u);
 }
@@ -821,47 +817,6 @@ void PictureTest::failedDecodeIsNotRetried()
     QCOMPARE(raisedBy([&] { picture.decoded(QSize(64, 64)); }), std::optional(raised));
     // A progressive file fails before its first row, so nothing is shown.
     QVERIFY(picture.decoded(QSize(64, 64)).isNull());
-}
-
-void PictureTest::pictureReadInPlaceActsAsLoaded_data()
-{
-    QTest::addColumn<QByteArray>("bytes");
-
-    QTest::newRow("baseline") << encodeJpeg(noise({64, 48}));
-    QTest::newRow("progressive greyscale") << encodeJpeg(
-        noise({64, 48}), {.progressive = true, .colour = JpegOptions::Colour::Greyscale});
-    QTest::newRow("not a JPEG") << QByteArray("GIF89a, not a JPEG");
-    QTest::newRow("cut in its header") << encodeJpeg(noise({64, 48})).left(100);
-    QTest::newRow("over the work budget")
-        << claimingSize(encodeJpeg(noise({64, 64}), {.progressive = true}), 65500, 65500);
-}
-
-// A built-in picture is read where the program carries it and its codec waits to be made again
-// at the decode: its header, its failures and its pixels are those of the same bytes read from
-// a file.
-void PictureTest::pictureReadInPlaceActsAsLoaded()
-{
-    QFETCH(QByteArray, bytes);
-    const JpegPicture::Bytes lasting = bytesOf(bytes);
-    std::optional<JpegPicture> loaded;
-    std::optional<JpegPicture> inPlace;
-
-    const std::optional<Raised> loadFailure = raisedBy([&] { loaded.emplace(lasting); });
-    QCOMPARE(raisedBy([&] { inPlace.emplace(JpegPicture::inPlace(lasting)); }), loadFailure);
-    if (loadFailure)
-        return;
-    QCOMPARE(inPlace->width(), loaded->width());
-    QCOMPARE(inPlace->height(), loaded->height());
-    QCOMPARE(inPlace->isGreyscale(), loaded->isGreyscale());
-    QCOMPARE(inPlace->isProgressive(), loaded->isProgressive());
-    QCOMPARE(inPlace->data().data(), lasting.data());
-
-    const QSize visible(40, 30);
-    const std::optional<Raised> decodeFailure = raisedBy([&] { loaded->decoded(visible); });
-    QCOMPARE(raisedBy([&] { inPlace->decoded(visible); }), decodeFailure);
-    QCOMPARE(inPlace->decoded(visible), loaded->decoded(visible));
-    QCOMPARE(inPlace->decodingWork(), loaded->decodingWork());
-    QVERIFY(inPlace->data().empty());
 }
 
 // Files a hostile sender could make, each loaded and painted as a question picture is: refused

@@ -5,13 +5,12 @@
 
 #include "app/LazyIcon.h"
 
+#include <QByteArray>
+#include <QFile>
+#include <QIODevice>
 #include <QImage>
 #include <QImageReader>
-#include <QResource>
 #include <QString>
-
-#include <cstdint>
-#include <span>
 
 static void initAssets()
 {
@@ -54,17 +53,13 @@ void ensureResources()
     Q_UNUSED(registered);
 }
 
-// The bytes where the program carries them, stored uncompressed (see assets.qrc): a picture
-// reads them in place, for as long as the program runs.
-std::span<const std::uint8_t> resourceBytes(const QString &name)
+QByteArray resourceBytes(const QString &name)
 {
     ensureResources();
-    const QResource resource(name);
-    if (!resource.isValid())
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
         qFatal("built-in picture %s is missing", qPrintable(name));
-    if (resource.compressionAlgorithm() != QResource::NoCompression)
-        qFatal("built-in picture %s is stored compressed", qPrintable(name));
-    return {resource.data(), std::size_t(resource.size())};
+    return file.readAll();
 }
 
 // Read by Qt's built-in handler of `format`. Left to guess, the reader would first load every
@@ -84,7 +79,8 @@ QImage builtinImage(const QString &name, const char *format)
 
 JpegPicture picture(Jpeg which)
 {
-    return JpegPicture::inPlace(resourceBytes(resourceName(which)));
+    const QByteArray bytes = resourceBytes(resourceName(which));
+    return JpegPicture(JpegPicture::Bytes(bytes.begin(), bytes.end()));
 }
 
 JpegPicture sampleAnswer(int answer)

@@ -315,31 +315,10 @@ Reader::~Reader() = default;
 Reader::Reader(Reader &&) noexcept = default;
 Reader &Reader::operator=(Reader &&) noexcept = default;
 
-void Reader::setCodecAside()
-{
-    // Empty data keeps its codec: there is no header to read again, and the decode reports it.
-    if (!m_data.empty())
-        m_decompressor.reset();
-}
-
-// The codec that read the header, or when it was set aside, a new one that has read it again.
-std::unique_ptr<Reader::Decompressor> Reader::takeCodec()
-{
-    if (m_decompressor)
-        return std::move(m_decompressor);
-    auto decompressor = std::make_unique<Decompressor>();
-    Header again;
-    if (const int code =
-            readHeaderInto(decompressor->session(), m_data.data(), m_data.size(), &again))
-        fail(code);
-    return decompressor;
-}
-
 void Reader::decode(QSize visible, QImage &image)
 {
-    // Once decoded, the reader has neither a codec nor data.
-    Q_ASSERT(m_decompressor || !m_data.empty());
-    const std::unique_ptr<Decompressor> decompressor = takeCodec();
+    Q_ASSERT(m_decompressor);
+    const std::unique_ptr<Decompressor> decompressor = std::move(m_decompressor);
     // The data may go once this returns: the codec is spent.
     const std::span<const std::uint8_t> data = std::exchange(m_data, {});
     if (data.empty()) {

@@ -60,8 +60,7 @@ struct Header
 };
 
 // A file's codec: it reads the header at once, so the header is parsed once, and keeps the codec
-// until the one decode (unless it is set aside). The data must outlive the reader and stay where
-// it is.
+// until the one decode. The data must outlive the reader and stay where it is.
 class Reader
 {
 public:
@@ -74,10 +73,6 @@ public:
     Reader &operator=(Reader &&) noexcept;
 
     const Header &header() const { return m_header; }
-
-    // Lets the codec go until the decode, which reads the header again from the data: for data
-    // that stays where it is, so that a picture waiting to be shown holds no codec memory.
-    void setCodecAside();
 
     // Decodes the top-left part of the picture that `visible` shows into `image`, as
     // QImage::Format_RGB32, the screen's own format. It writes over the memory of a bitmap
@@ -92,8 +87,6 @@ public:
 
 private:
     class Decompressor;
-
-    std::unique_ptr<Decompressor> takeCodec();
 
     std::span<const std::uint8_t> m_data;
     std::unique_ptr<Decompressor> m_decompressor;

@@ -6,27 +6,10 @@
 #include <span>
 #include <utility>
 
-// A vector's move keeps its buffer where it is, so the view stays on the owned bytes when the
-// picture moves.
 JpegPicture::JpegPicture(Bytes data)
-    : m_owned(std::move(data))
-    , m_data(m_owned)
+    : m_data(std::move(data))
     , m_reader(m_data)
 {}
-
-// Such a picture mostly waits on a hidden control, and most are replaced unshown; its codec
-// would hold memory all that time.
-JpegPicture::JpegPicture(InPlace, std::span<const std::uint8_t> lasting)
-    : m_data(lasting)
-    , m_reader(m_data)
-{
-    m_reader.setCodecAside();
-}
-
-JpegPicture JpegPicture::inPlace(std::span<const std::uint8_t> lasting)
-{
-    return JpegPicture(InPlace{}, lasting);
-}
 
 const QImage &JpegPicture::decoded(QSize visible)
 {
@@ -35,8 +18,7 @@ const QImage &JpegPicture::decoded(QSize visible)
     // Set first, so a decode that fails is never tried again.
     m_state = State::Decoded;
     // Moved out, the same buffer for the codec to read, and freed however the decode ends.
-    const Bytes bytes = std::move(m_owned);
-    m_data = {};
+    const Bytes bytes = std::move(m_data);
     m_reader.decode(visible, m_image);
     return m_image;
 }

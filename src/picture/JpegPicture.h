@@ -11,7 +11,6 @@
 #include <QSize>
 
 #include <cstdint>
-#include <span>
 #include <vector>
 
 // A JPEG picture: the file's bytes, the facts of its header, and the bitmap decoded from them at
@@ -29,16 +28,13 @@ public:
     // Reads the header of non-empty data; raises a PictureFailure when it is not a usable JPEG.
     // Empty data is accepted unparsed, with size 0 x 0.
     explicit JpegPicture(Bytes data);
-    // The same for bytes that stay where they are for the whole run, a picture compiled into the
-    // program: read where they lie, never copied.
-    static JpegPicture inPlace(std::span<const std::uint8_t> lasting);
 
     int width() const { return m_reader.header().width; }
     int height() const { return m_reader.header().height; }
     bool isGreyscale() const { return m_reader.header().greyscale; }
     bool isProgressive() const { return m_reader.header().progressive; }
     // The file's bytes, kept only to decode from: empty once the picture is decoded.
-    std::span<const std::uint8_t> data() const { return m_data; }
+    const Bytes &data() const { return m_data; }
     // The block passes its decode counted (JpegCodec::Reader::work()).
     long long decodingWork() const { return m_reader.work(); }
 
@@ -56,13 +52,7 @@ public:
 private:
     enum class State { Loaded, Decoded };
 
-    struct InPlace
-    {};
-    JpegPicture(InPlace, std::span<const std::uint8_t> lasting);
-
-    // The bytes read from a file, or none for a picture read in place.
-    Bytes m_owned;
-    std::span<const std::uint8_t> m_data;
+    Bytes m_data;
     JpegCodec::Reader m_reader;
     State m_state = State::Loaded;
     QImage m_image;
