@@ -3,7 +3,6 @@
 
 #include "app/PeriodRule.h"
 #include "common/HostileJpeg.h"
-#include "picture/FileMemory.h"
 #include "picture/JpegCodec.h"
 #include "picture/JpegPicture.h"
 #include "picture/LoadPicture.h"
@@ -223,8 +222,6 @@ private slots:
     void hostileFilesStayWithinLimits_data();
     void hostileFilesStayWithinLimits();
 
-    void fileMemoryIsKeptForTheNextQuestion();
-    void fileMemoryTakesTheSmallestBlockThatFits();
 };
 
 void PictureTest::initTestCase()
@@ -384,8 +381,6 @@ void PictureTest::loadReadsHeaderAndClosesFile()
     QCOMPARE(picture->data(),
              bytesOf(encodeJpeg(filled({300, 60}, Qt::blue),
                                 {.progressive = true, .colour = JpegOptions::Colour::Greyscale})));
-    // Read into a buffer that starts on a page, as the kernel copies fastest.
-    QCOMPARE(reinterpret_cast<std::uintptr_t>(picture->data().data()) % 4096, 0u);
 }
 
 void PictureTest::fileChangedAfterLoadChangesNothing()
@@ -882,57 +877,6 @@ void PictureTest::hostileFilesStayWithinLimits()
 }
 
 QTEST_MAIN(PictureTest)
-namespace {
-
-// Blocks larger than any file the program reads, so none that other tests left fits or outranks
-// them; they are never written, so the pages are never made.
-std::size_t unusualBlock(int pages)
-{
-    return std::size_t(MaxPictureFileBytes) + std::size_t(pages) * FileMemory::PageSize;
-}
-
-} // namespace
-
-// A question's files let go and the next question's read into the same pages: the blocks come
-// back for files that fit them, on a page, and one question's worth at most is kept.
-void PictureTest::fileMemoryIsKeptForTheNextQuestion()
-{
-    const int blocks = int(FileMemory::KeptBlocks) + 1;
-    std::vector<std::uint8_t *> question;
-    for (int index = 0; index < blocks; ++index) {
-        question.push_back(FileMemory::take(unusualBlock(index) - 100));
-        QCOMPARE(reinterpret_cast<std::uintptr_t>(question.back()) % FileMemory::PageSize, 0u);
-    }
-    for (std::uint8_t *block : question)
-        FileMemory::giveBack(block);
-    QCOMPARE(FileMemory::keptCount(), FileMemory::KeptBlocks);
-
-    // The smallest went back to the kernel; the others serve the same sizes again.
-    std::vector<std::uint8_t *> next;
-    for (int index = blocks - 1; index >= 1; --index) {
-        next.push_back(FileMemory::take(unusualBlock(index) - 100));
-        QCOMPARE(next.back(), question.at(std::size_t(index)));
-    }
-    for (std::uint8_t *block : next)
-        FileMemory::giveBack(block);
-}
-
-void PictureTest::fileMemoryTakesTheSmallestBlockThatFits()
-{
-    std::uint8_t *const smaller = FileMemory::take(unusualBlock(100));
-    std::uint8_t *const larger = FileMemory::take(unusualBlock(102));
-    FileMemory::giveBack(larger);
-    FileMemory::giveBack(smaller);
-
-    std::uint8_t *const between = FileMemory::take(unusualBlock(101));
-    QCOMPARE(between, larger);
-    std::uint8_t *const beyond = FileMemory::take(unusualBlock(103));
-    QVERIFY(beyond != smaller);
-    std::uint8_t *const least = FileMemory::take(unusualBlock(99));
-    QCOMPARE(least, smaller);
-    for (std::uint8_t *block : {between, beyond, least})
-        FileMemory::giveBack(block);
-}
 
 #include "common/JpegWriter.h"
 #include "tst_picture.moc"

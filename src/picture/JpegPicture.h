@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include "picture/FileMemory.h"
 #include "picture/JpegCodec.h"
 #include "picture/UninitialisedAllocator.h"
 
@@ -20,10 +19,8 @@
 class JpegPicture
 {
 public:
-    // Left unset when sized, and in file memory: the file is read over them at once.
-    using Bytes =
-        std::vector<std::uint8_t,
-                    UninitialisedAllocator<std::uint8_t, FileMemoryAllocator<std::uint8_t>>>;
+    // Left unset when sized: the file is read over them at once.
+    using Bytes = std::vector<std::uint8_t, UninitialisedAllocator<std::uint8_t>>;
 
     // Reads the header of non-empty data; raises a PictureFailure when it is not a usable JPEG.
     // Empty data is accepted unparsed, with size 0 x 0.

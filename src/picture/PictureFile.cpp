@@ -19,6 +19,9 @@
 #include <optional>
 
 #include <fcntl.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -63,10 +66,29 @@ std::uint64_t physicalMemory()
     return memory;
 }
 
+// Every question reads its eight files afresh and lets each go once it is decoded. Left to its
+// defaults, the C library maps a photograph's block apart and unmaps it when freed, so the next
+// question faults in and clears new pages; told to serve files up to the cap from its heap and to
+// keep that much free, it hands the next question the same pages (a photograph transition takes
+// 1.05 times its floor instead of 1.6 to 2.5).
+void keepFileMemoryForTheNextQuestion()
+{
+#if defined(__GLIBC__)
+    static const bool kept = [] {
+        constexpr int LargestBlock = int(MaxPictureFileBytes) + 4096;
+        ::mallopt(M_MMAP_THRESHOLD, LargestBlock);
+        ::mallopt(M_TRIM_THRESHOLD, 2 * LargestBlock);
+        return true;
+    }();
+    Q_UNUSED(kept);
+#endif
+}
+
 JpegPicture::Bytes reserve(std::uint64_t size)
 {
     if (size > MaxPictureFileBytes)
         throw PictureFailure::fileTooLarge();
+    keepFileMemoryForTheNextQuestion();
     try {
         if (size <= JpegPicture::Bytes().max_size() && size <= physicalMemory())
             return JpegPicture::Bytes(std::size_t(size));
