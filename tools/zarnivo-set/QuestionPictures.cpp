@@ -51,12 +51,27 @@ FormulaNode withEquals(const FormulaNode &formula, PlannedPicture::Kind kind)
     return FormulaNode::row(children);
 }
 
+// The white field in its border, drawn once for each size and frame: a set's 240 pictures share
+// two, and drawing the border is most of what a picture costs.
+const QImage &emptyFrame(const PictureStyle &style)
+{
+    static std::map<std::tuple<int, int, FrameStyle>, QImage> drawn;
+    const auto key = std::tuple(style.size.width(), style.size.height(), style.frame);
+    auto found = drawn.find(key);
+    if (found == drawn.end()) {
+        QImage image(style.size, QImage::Format_RGB888);
+        QPainter painter(&image);
+        drawFrame(painter, image.rect(), style.frame);
+        painter.end();
+        found = drawn.emplace(key, std::move(image)).first;
+    }
+    return found->second;
+}
+
 QImage framed(const PictureStyle &style, const FormulaLayout &layout)
 {
-    QImage image(style.size, QImage::Format_RGB888);
-    image.fill(Qt::white);
+    QImage image = emptyFrame(style);
     QPainter painter(&image);
-    drawFrame(painter, image.rect(), style.frame);
     layout.draw(painter, interiorOf(style));
     return image;
 }
