@@ -237,7 +237,7 @@ void EngineTest::afterLastQuestionOnlyResultsAreShown()
     for (PictureBox *tile : F1->answerTiles())
         QVERIFY(!tile->isVisible());
     QVERIFY(!F1->I1->isVisible());
-    QVERIFY(F1->M1()->isVisible());
+    QVERIFY(F1->M1->isVisible());
 }
 
 void EngineTest::firstQuestionComesUpAtOneInBlue()
@@ -305,7 +305,7 @@ void EngineTest::timeOutOfLastQuestionLeavesHiddenGaugeAtOne()
     tick(100);
 
     QCOMPARE(F1->testState().AnsweredCount, 20);
-    QVERIFY(F1->M1()->isVisible());
+    QVERIFY(F1->M1->isVisible());
     QVERIFY(!F1->G1->isVisible());
     QCOMPARE(F1->G1->progress(), 1);
     QVERIFY(!F1->T1->isActive());
@@ -438,7 +438,7 @@ void EngineTest::resultsViewReplacesTestView()
     answerCorrectly(20);
 
     for (QWidget *shown : std::initializer_list<QWidget *>{F1->G2, F1->L1, F1->L3, F1->L4, F1->L5,
-                                                           F1->L6, F1->L7, F1->M1()})
+                                                           F1->L6, F1->L7, F1->M1})
         QVERIFY(shown->isVisible());
     for (QWidget *hidden : std::initializer_list<QWidget *>{F1->G1, F1->L2, F1->I1z8, F1->I1,
                                                             F1->IOk, F1->Zas, F1->ZasPol})
@@ -461,11 +461,11 @@ void EngineTest::resultsLogGrowsByFourLinesPerTest()
     answerCorrectly(13);
     answerWrongly(7);
     for (int line = 14; line < 18; ++line)
-        QVERIFY(wholeLineInView(*F1->M1(), line));
+        QVERIFY(wholeLineInView(*F1->M1, line));
     startTest();
     answerWrongly(20);
 
-    const QStringList lines = F1->M1()->toPlainText().split(QLatin1Char('\n'));
+    const QStringList lines = F1->M1->toPlainText().split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 14 + 8);
     QCOMPARE(lines.at(13), QStringLiteral("11 балів - 100% правильних відповідей;"));
     const QStringList log = lines.mid(14);
@@ -483,13 +483,13 @@ void EngineTest::resultsLogGrowsByFourLinesPerTest()
 
     // The newest entry is in view after each test, and every line can be scrolled into view.
     for (int line = 18; line < 22; ++line)
-        QVERIFY2(wholeLineInView(*F1->M1(), line), qPrintable(lines.at(line)));
-    QScrollBar *bar = F1->M1()->verticalScrollBar();
+        QVERIFY2(wholeLineInView(*F1->M1, line), qPrintable(lines.at(line)));
+    QScrollBar *bar = F1->M1->verticalScrollBar();
     std::set<int> reached;
     for (int value = bar->minimum(); value <= bar->maximum(); ++value) {
         bar->setValue(value);
         for (int line = 0; line < lines.size(); ++line) {
-            if (wholeLineInView(*F1->M1(), line))
+            if (wholeLineInView(*F1->M1, line))
                 reached.insert(line);
         }
     }
@@ -575,7 +575,7 @@ void EngineTest::fixedTileRetriesQuestionUntilFileReturns()
     answerWrongly(19);
     QCOMPARE(F1->testState().AnsweredCount, 22);
     QCOMPARE(F1->SB1->panelText(1), QStringLiteral("  22 із 20"));
-    QVERIFY(F1->M1()->isVisible());
+    QVERIFY(F1->M1->isVisible());
 }
 
 void EngineTest::missingFileOfFirstQuestionStopsTestStart()
@@ -635,7 +635,7 @@ void EngineTest::wholeTestByClicksOnTheWindow()
     QCOMPARE(F1->testState().CorrectCount, expectedCorrect);
     QCOMPARE(F1->G2->progress(), 5 * expectedCorrect);
     QCOMPARE(F1->L6->caption(), QStringLiteral("6"));
-    QCOMPARE(F1->M1()->toPlainText().split(QLatin1Char('\n')).last(),
+    QCOMPARE(F1->M1->toPlainText().split(QLatin1Char('\n')).last(),
              QStringLiteral(" що становить 70% "));
     QVERIFY(m_errors->messages().isEmpty());
 }

@@ -194,36 +194,36 @@ void HelpAboutTest::helpTextIsExact()
         u8"   ",
     };
     // Laid out when the window is first shown, not at the start.
-    QVERIFY(Help->M1()->document()->isEmpty());
+    QVERIFY(Help->M1->document()->isEmpty());
     openActive(Secondary::Help);
-    QCOMPARE(Help->M1()->toPlainText().split(QLatin1Char('\n')), expected);
-    QCOMPARE(Help->M1()->document()->blockCount(), 26);
+    QCOMPARE(Help->M1->toPlainText().split(QLatin1Char('\n')), expected);
+    QCOMPARE(Help->M1->document()->blockCount(), 26);
 }
 
 void HelpAboutTest::helpOpensAtTheBeginningAndCannotBeEdited()
 {
     openActive(Secondary::Help);
-    const QString text = Help->M1()->toPlainText();
+    const QString text = Help->M1->toPlainText();
 
-    QCOMPARE(QApplication::focusWidget(), Help->M1());
-    QCOMPARE(Help->M1()->verticalScrollBar()->value(), 0);
-    QVERIFY2(Help->M1()->verticalScrollBar()->maximum() > 0, "the box shows only the first lines");
-    QVERIFY(!Help->M1()->horizontalScrollBar()->isVisible());
+    QCOMPARE(QApplication::focusWidget(), Help->M1);
+    QCOMPARE(Help->M1->verticalScrollBar()->value(), 0);
+    QVERIFY2(Help->M1->verticalScrollBar()->maximum() > 0, "the box shows only the first lines");
+    QVERIFY(!Help->M1->horizontalScrollBar()->isVisible());
 
-    QTest::keyClicks(Help->M1(), QStringLiteral("abc"));
-    QTest::keyClick(Help->M1(), Qt::Key_Return);
-    QTest::keyClick(Help->M1(), Qt::Key_Delete);
-    QTest::keyClick(Help->M1(), Qt::Key_Backspace);
-    QTest::keyClick(Help->M1(), Qt::Key_X, Qt::ControlModifier);
-    QCOMPARE(Help->M1()->toPlainText(), text);
+    QTest::keyClicks(Help->M1, QStringLiteral("abc"));
+    QTest::keyClick(Help->M1, Qt::Key_Return);
+    QTest::keyClick(Help->M1, Qt::Key_Delete);
+    QTest::keyClick(Help->M1, Qt::Key_Backspace);
+    QTest::keyClick(Help->M1, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(Help->M1->toPlainText(), text);
 
     // The only stop in the window's keyboard order.
-    QTest::keyClick(Help->M1(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), Help->M1());
+    QTest::keyClick(Help->M1, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Help->M1);
 
     // The pupil reaches the rest of the text from the keyboard as well.
-    QTest::keyClick(Help->M1(), Qt::Key_End, Qt::ControlModifier);
-    QVERIFY(Help->M1()->verticalScrollBar()->value() > 0);
+    QTest::keyClick(Help->M1, Qt::Key_End, Qt::ControlModifier);
+    QVERIFY(Help->M1->verticalScrollBar()->value() > 0);
 }
 
 void HelpAboutTest::helpTextMenuSpeaksUkrainian()
@@ -231,7 +231,7 @@ void HelpAboutTest::helpTextMenuSpeaksUkrainian()
     const std::unique_ptr<QTranslator> qtTexts = installQtTranslation();
     QVERIFY2(qtTexts, "Qt's Ukrainian translation (qt6-translations-l10n) is installed");
 
-    const std::unique_ptr<QMenu> menu(Help->M1()->createStandardContextMenu());
+    const std::unique_ptr<QMenu> menu(Help->M1->createStandardContextMenu());
     QStringList captions;
     for (const QAction *action : menu->actions()) {
         if (!action->isSeparator())
@@ -265,9 +265,9 @@ void HelpAboutTest::helpComesToTheFront()
     QVERIFY(Help->isVisible());
     QVERIFY(QTest::qWaitForWindowActive(Help));
     QCOMPARE(QApplication::activeWindow(), Help);
-    QCOMPARE(QApplication::focusWidget(), Help->M1());
+    QCOMPARE(QApplication::focusWidget(), Help->M1);
     QCOMPARE(Help->frameGeometry().topLeft(), QPoint(99, 318));
-    QCOMPARE(Help->M1()->toPlainText(), text);
+    QCOMPARE(Help->M1->toPlainText(), text);
     QVERIFY(F1->isVisible());
 }
 
@@ -287,7 +287,7 @@ void HelpAboutTest::closingOnlyHides()
     QFETCH(bool, byWindowSystem);
     openActive(which);
     QPointer<QWidget> window = secondaryWindow(which);
-    const QString text = Help->M1()->toPlainText();
+    const QString text = Help->M1->toPlainText();
     // With the main window hidden, a window that ended the program on closing would be the last.
     F1->hide();
 
@@ -303,7 +303,7 @@ void HelpAboutTest::closingOnlyHides()
 
     F1->show();
     openActive(which);
-    QCOMPARE(Help->M1()->toPlainText(), text);
+    QCOMPARE(Help->M1->toPlainText(), text);
 }
 
 void HelpAboutTest::windowFrames_data()
@@ -351,8 +351,8 @@ void HelpAboutTest::windowsShowTheirColours()
     QCOMPARE(help.pixelColor(3, 3), Help->palette().color(QPalette::ToolTipBase));
     QCOMPARE(help.pixelColor(580, 212), Help->palette().color(QPalette::ToolTipBase));
 
-    const QImage text = Help->M1()->viewport()->grab().toImage();
-    const QColor base = Help->M1()->palette().color(QPalette::Base);
+    const QImage text = Help->M1->viewport()->grab().toImage();
+    const QColor base = Help->M1->palette().color(QPalette::Base);
     bool navySeen = false;
     for (int y = 0; y < text.height(); ++y) {
         for (int x = 0; x < text.width(); ++x) {

@@ -40,7 +40,6 @@ private slots:
     void cleanup();
 
     void startViewShowsOnlyBannersMenuAndStatusBar();
-    void textBoxesAreMadeWhenFirstNeeded();
     void controlsStandWhereDesigned_data();
     void controlsStandWhereDesigned();
     void controlsStackInCreationOrder();
@@ -88,7 +87,7 @@ QWidget *MainWindowTest::control(const QString &name) const
         {"I1z5", F1->I1z5},     {"I1z6", F1->I1z6}, {"I1z7", F1->I1z7}, {"I1z8", F1->I1z8},
         {"L1", F1->L1},         {"L2", F1->L2},     {"L3", F1->L3},     {"L4", F1->L4},
         {"L5", F1->L5},         {"L6", F1->L6},     {"L7", F1->L7},     {"I1", F1->I1},
-        {"IOk", F1->IOk},       {"SB1", F1->SB1},   {"M1", F1->M1()},
+        {"IOk", F1->IOk},       {"SB1", F1->SB1},   {"M1", F1->M1},
     };
     return byName.at(name);
 }
@@ -110,32 +109,6 @@ void MainWindowTest::startViewShowsOnlyBannersMenuAndStatusBar()
     QVERIFY(F1->Zas->isVisible());
     QVERIFY(F1->ZasPol->isVisible());
     QVERIFY(F1->menuBar()->isVisible());
-}
-
-void MainWindowTest::textBoxesAreMadeWhenFirstNeeded()
-{
-    // Read before M1() is called, which makes the box that is not made yet.
-    const auto boxesOf = [](const QWidget *window) {
-        return window->findChildren<FixedTextBox *>(Qt::FindDirectChildrenOnly);
-    };
-    // Made at the start, they would slow its first paint.
-    QVERIFY(boxesOf(F1->clientArea()).isEmpty());
-    QVERIFY(boxesOf(Help).isEmpty());
-
-    F1->N6Click();
-    const QList<FixedTextBox *> helpBoxes = boxesOf(Help);
-    QCOMPARE(helpBoxes, QList<FixedTextBox *>{Help->M1()});
-    QVERIFY(Help->M1()->isVisible());
-
-    startTest();
-    QVERIFY(boxesOf(F1->clientArea()).isEmpty());
-    for (int answer = 0; answer < 20; ++answer)
-        guarded([] { F1->PravClick(); });
-    const QList<FixedTextBox *> resultsBoxes = boxesOf(F1->clientArea());
-    QCOMPARE(resultsBoxes, QList<FixedTextBox *>{F1->M1()});
-    // Above every other control, as the last one made.
-    QCOMPARE(F1->clientArea()->children().last(), F1->M1());
-    QVERIFY(F1->M1()->isVisible());
 }
 
 void MainWindowTest::controlsStandWhereDesigned_data()
@@ -231,8 +204,8 @@ void MainWindowTest::panelsAndTextBoxesAreSunken_data()
 void MainWindowTest::panelsAndTextBoxesAreSunken()
 {
     QFETCH(QString, which);
-    QWidget *widget = which == "results box" ? static_cast<QWidget *>(F1->M1())
-                      : which == "help text" ? static_cast<QWidget *>(Help->M1())
+    QWidget *widget = which == "results box" ? static_cast<QWidget *>(F1->M1)
+                      : which == "help text" ? static_cast<QWidget *>(Help->M1)
                                              : F1->SB1;
     const QRect edge =
         widget == F1->SB1 ? F1->SB1->panelRect(which.back().digitValue()) : widget->rect();
@@ -269,9 +242,9 @@ void MainWindowTest::menuHasItsCaptionsAndShortcuts()
 void MainWindowTest::gradingRulesAreFourteenExactLines()
 {
     // Laid out when the results box is first shown, not at the start.
-    QVERIFY(F1->M1()->document()->isEmpty());
-    F1->M1()->show();
-    const QStringList lines = F1->M1()->toPlainText().split(QLatin1Char('\n'));
+    QVERIFY(F1->M1->document()->isEmpty());
+    F1->M1->show();
+    const QStringList lines = F1->M1->toPlainText().split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 14);
     QCOMPARE(lines.first(), QStringLiteral("    Згідно наказу № 341 МОіН України від "));
     QCOMPARE(lines.at(1), QStringLiteral("25.04.2001р. тестуюча система повинна "));
@@ -279,8 +252,8 @@ void MainWindowTest::gradingRulesAreFourteenExactLines()
     QCOMPARE(lines.at(3), QStringLiteral("1 бал - до 20% правильних відповідей;"));
     QCOMPARE(lines.at(12), QStringLiteral("10 балів - 95% - 99% правильних відповідей;"));
     QCOMPARE(lines.last(), QStringLiteral("11 балів - 100% правильних відповідей;"));
-    QVERIFY(F1->M1()->isReadOnly());
-    QCOMPARE(F1->M1()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QVERIFY(F1->M1->isReadOnly());
+    QCOMPARE(F1->M1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
 
 void MainWindowTest::answerTimerIsStoppedAtThreeHundredMilliseconds()
@@ -297,7 +270,7 @@ void MainWindowTest::testStartSetsUpTestView()
     for (QWidget *shown : std::initializer_list<QWidget *>{F1->L1, F1->L2, F1->L3, F1->G1, F1->G2,
                                                            F1->I1z8, F1->I1, F1->IOk})
         QVERIFY2(shown->isVisible(), shown->metaObject()->className());
-    for (QWidget *hidden : std::initializer_list<QWidget *>{F1->Zas, F1->ZasPol, F1->M1(), F1->L4,
+    for (QWidget *hidden : std::initializer_list<QWidget *>{F1->Zas, F1->ZasPol, F1->M1, F1->L4,
                                                             F1->L5, F1->L6, F1->L7})
         QVERIFY(!hidden->isVisible());
     using Matem1Layout::TestView;
@@ -411,7 +384,7 @@ void MainWindowTest::secondTestResetsCountersButNotAttempts()
     QCOMPARE(F1->L1->y(), Matem1Layout::TestView.scoreCaptionTop);
     QCOMPARE(F1->L1->fontColor(), QColor(255, 0, 0));
     QCOMPARE(F1->L3->x(), Matem1Layout::TestView.headingLeft);
-    QVERIFY(!F1->M1()->isVisible());
+    QVERIFY(!F1->M1->isVisible());
     QVERIFY(!F1->L6->isVisible());
     QCOMPARE(F1->SB1->panelText(1), QStringLiteral("  0 із 20"));
     QCOMPARE(m_program->random().reseeds(), 2);

@@ -201,7 +201,7 @@ void SoakTest::initTestCase()
         {"I1z7", F1->I1z7, {Phase::Question}},
         {"I1z8", F1->I1z8, inTest},
         {"IOk", F1->IOk, {Phase::Question}},
-        {"M1", F1->M1(), {Phase::Results}},
+        {"M1", F1->M1, {Phase::Results}},
         {"SB1", F1->SB1, always},
     };
     F1->show();
@@ -403,7 +403,7 @@ void SoakTest::check()
 
     // The grading rules are put in when the results are first shown.
     const int lines = m_finished == 0 ? 1 : RulesLines + LinesPerResult * m_finished;
-    QCOMPARE(F1->M1()->document()->blockCount(), lines);
+    QCOMPARE(F1->M1->document()->blockCount(), lines);
     if (m_phase == Phase::Results)
         checkLatestResult();
 }
@@ -422,7 +422,7 @@ void SoakTest::checkVisibleControls()
 
 void SoakTest::checkLatestResult()
 {
-    const QTextBlock last = F1->M1()->document()->lastBlock();
+    const QTextBlock last = F1->M1->document()->lastBlock();
     QCOMPARE(last.text(), QStringLiteral(" що становить %1% ").arg(5 * m_correct));
     QCOMPARE(last.previous().text(),
              QStringLiteral(" Ви правильно виконали %1 із 20 завдань,").arg(m_correct));

@@ -36,10 +36,3 @@ void FixedTextBox::putTextIn()
         lines.append(QString::fromUtf8(line));
     setPlainText(lines.join(QLatin1Char('\n')));
 }
-
-FixedTextBox *LazyFixedTextBox::get()
-{
-    if (!m_box)
-        m_box = m_make();
-    return m_box;
-}

@@ -211,7 +211,7 @@ void TF1::createControls()
     IOk->hide();
 
     createStatusBar();
-    // The results box, M1, comes last, when the first results show.
+    createResultsBox();
 }
 
 void TF1::createStatusBar()
@@ -226,22 +226,21 @@ void TF1::createStatusBar()
     SB1->setPanelText(CreditPanel, text(Matem1Texts::CreditLine));
 }
 
-FixedTextBox *TF1::newResultsBox()
+void TF1::createResultsBox()
 {
-    auto *box = new FixedTextBox(Matem1Texts::GradingRules,
-                                 Fonts::arial(19, QFont::Normal, QFont::StyleItalic), m_client);
-    box->setGeometry(ResultsBox);
-    QPalette colours = box->palette();
+    M1 = new FixedTextBox(Matem1Texts::GradingRules,
+                          Fonts::arial(19, QFont::Normal, QFont::StyleItalic), m_client);
+    M1->setGeometry(ResultsBox);
+    QPalette colours = M1->palette();
     colours.setColor(QPalette::Text, Navy);
     colours.setColor(QPalette::Base, SystemColours::window());
-    box->setPalette(colours);
-    box->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-    box->setReadOnly(true);
-    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    box->hide();
-    return box;
+    M1->setPalette(colours);
+    M1->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    M1->setReadOnly(true);
+    M1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    M1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    M1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    M1->hide();
 }
 
 void TF1::createMenu()
@@ -291,8 +290,7 @@ void TF1::PohzClick()
     N2->setEnabled(false);
     G1->setProgress(0);
     G2->setProgress(0);
-    if (FixedTextBox *results = m_resultsBox.ifMade())
-        results->hide();
+    M1->hide();
     showInOrder({L1, L2, L3});
     hideInOrder({L4, L5, L6, L7});
     showInOrder({G1, G2, I1z8});
@@ -411,7 +409,7 @@ void TF1::RezClick()
     L2->hide();
     N2->setEnabled(true);
     hideInOrder({I1z8, G1});
-    showInOrder({M1(), L4, L5});
+    showInOrder({M1, L4, L5});
 
     const Grade grade = gradeForScore(G2->progress());
     L6->setCaption(grade.digits);
@@ -429,16 +427,15 @@ void TF1::RezClick()
     showInOrder({L6, L7});
 
     ++m_state.AttemptNumber;
-    FixedTextBox *results = M1();
-    results->appendLine(QString());
-    results->appendLine(QStringLiteral(" Спроба № %1").arg(m_state.AttemptNumber));
-    results->appendLine(QStringLiteral(" Ви правильно виконали %1 із %2 завдань,")
-                            .arg(m_state.CorrectCount)
-                            .arg(QuestionsPerTest));
-    results->appendLine(
+    M1->appendLine(QString());
+    M1->appendLine(QStringLiteral(" Спроба № %1").arg(m_state.AttemptNumber));
+    M1->appendLine(QStringLiteral(" Ви правильно виконали %1 із %2 завдань,")
+                       .arg(m_state.CorrectCount)
+                       .arg(QuestionsPerTest));
+    M1->appendLine(
         QStringLiteral(" що становить %1% ").arg(PointsPerAnswer * m_state.CorrectCount));
     // The pupil sees their own entry; the rules and the earlier entries stay above it.
-    results->verticalScrollBar()->setValue(results->verticalScrollBar()->maximum());
+    M1->verticalScrollBar()->setValue(M1->verticalScrollBar()->maximum());
 }
 
 void TF1::N3Click()

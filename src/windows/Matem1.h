@@ -4,7 +4,6 @@
 #pragma once
 
 #include "picture/PicturePlaces.h"
-#include "windows/FixedTextBox.h"
 #include "windows/RandomSource.h"
 #include "windows/TestState.h"
 
@@ -13,6 +12,7 @@
 #include <array>
 
 class CaptionLabel;
+class FixedTextBox;
 class PictureBox;
 class PieGauge;
 class QAction;
@@ -57,8 +57,6 @@ public:
     QWidget *clientArea() const { return m_client; }
     // I1z1 .. I1z8 in order.
     std::array<PictureBox *, PicturePlaces::AnswerTileCount> answerTiles() const;
-    // The results box, made on the first call.
-    FixedTextBox *M1() { return m_resultsBox.get(); }
 
     PictureBox *ZasPol = nullptr;
     PictureBox *Zas = nullptr;
@@ -82,6 +80,7 @@ public:
     PictureBox *I1 = nullptr;
     PictureBox *IOk = nullptr;
     StatusBar *SB1 = nullptr;
+    FixedTextBox *M1 = nullptr;
     QMenu *N1 = nullptr;
     QAction *N2 = nullptr;
     QAction *N3 = nullptr;
@@ -96,7 +95,7 @@ protected:
 private:
     void createControls();
     void createStatusBar();
-    FixedTextBox *newResultsBox();
+    void createResultsBox();
     void createMenu();
     void drawQuestions();
     void loadLowerBanner();
@@ -108,8 +107,6 @@ private:
                              &TF1::I1z5, &TF1::I1z6, &TF1::I1z7, &TF1::I1z8};
 
     QWidget *m_client = nullptr;
-    // Made at the first results, the last of the client area's controls as the design has it.
-    LazyFixedTextBox m_resultsBox{[this] { return newResultsBox(); }};
     TestState m_state;
     ClockSeededRandom m_clockRandom;
     RandomSource *m_random = &m_clockRandom;

@@ -18,34 +18,26 @@
 THelp::THelp(QWidget *parent)
     : DialogWindow(QStringLiteral("Довідка користувача"), {99, 318}, {583, 215},
                    QPalette::ToolTipBase, parent)
-{}
-
-void THelp::setVisible(bool visible)
 {
-    // Made before the window shows, so the text is shown with it and has its focus, as a text
-    // made with the window would.
-    if (visible)
-        M1();
-    DialogWindow::setVisible(visible);
+    createText();
 }
 
-FixedTextBox *THelp::newText()
+void THelp::createText()
 {
-    auto *text = new FixedTextBox(HelpText::lines,
-                                  Fonts::arial(21, QFont::Normal, QFont::StyleItalic), this);
-    text->setObjectName(QStringLiteral("M1"));
-    text->setGeometry(8, 8, 569, 201);
-    QPalette colours = text->palette();
+    M1 = new FixedTextBox(HelpText::lines, Fonts::arial(21, QFont::Normal, QFont::StyleItalic),
+                          this);
+    M1->setObjectName(QStringLiteral("M1"));
+    M1->setGeometry(8, 8, 569, 201);
+    QPalette colours = M1->palette();
     colours.setColor(QPalette::Text, DesignColours::Navy);
-    text->setPalette(colours);
-    text->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-    text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    text->setReadOnly(true);
+    M1->setPalette(colours);
+    M1->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    M1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    M1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    M1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    M1->setReadOnly(true);
     // Read-only still lets the pupil move through and select the text from the keyboard.
-    text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    text->setFocusPolicy(Qt::StrongFocus);
-    text->setFocus();
-    return text;
+    M1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    M1->setFocusPolicy(Qt::StrongFocus);
+    M1->setFocus();
 }

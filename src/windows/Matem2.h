@@ -4,10 +4,11 @@
 #pragma once
 
 #include "windows/DialogWindow.h"
-#include "windows/FixedTextBox.h"
 
-// The help window: a fixed text on how a test runs, made and put in when the window is first
-// shown. Closing it only hides it.
+class FixedTextBox;
+
+// The help window: a fixed text on how a test runs, put in when the window is first shown.
+// Closing it only hides it.
 class THelp : public DialogWindow
 {
     Q_OBJECT
@@ -15,14 +16,8 @@ class THelp : public DialogWindow
 public:
     explicit THelp(QWidget *parent = nullptr);
 
-    // The help text, made on the first call.
-    FixedTextBox *M1() { return m_text.get(); }
-
-    // Makes the text before the window is first shown.
-    void setVisible(bool visible) override;
+    FixedTextBox *M1 = nullptr;
 
 private:
-    FixedTextBox *newText();
-
-    LazyFixedTextBox m_text{[this] { return newText(); }};
+    void createText();
 };
