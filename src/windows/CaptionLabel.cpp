@@ -16,6 +16,7 @@ CaptionLabel::CaptionLabel(const QString &caption, const QFont &font, const QCol
     , m_color(color)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    fitToCaption();
 }
 
 void CaptionLabel::setCaption(const QString &caption)
@@ -23,7 +24,8 @@ void CaptionLabel::setCaption(const QString &caption)
     if (caption == m_caption)
         return;
     m_caption = caption;
-    captionChanged();
+    fitToCaption();
+    update();
 }
 
 void CaptionLabel::setFontColor(const QColor &color)
@@ -40,15 +42,7 @@ void CaptionLabel::setFontPointSize(int points)
     if (pixels == m_font.pixelSize())
         return;
     m_font.setPixelSize(pixels);
-    captionChanged();
-}
-
-void CaptionLabel::captionChanged()
-{
-    if (isVisible())
-        fitToCaption();
-    else
-        m_fitted = false;
+    fitToCaption();
     update();
 }
 
@@ -57,13 +51,6 @@ void CaptionLabel::fitToCaption()
     const QFontMetrics metrics(m_font);
     const QString measured = m_caption.isEmpty() ? QStringLiteral(" ") : m_caption;
     resize(metrics.horizontalAdvance(measured), metrics.height());
-    m_fitted = true;
-}
-
-void CaptionLabel::showEvent(QShowEvent *)
-{
-    if (!m_fitted)
-        fitToCaption();
 }
 
 void CaptionLabel::paintEvent(QPaintEvent *)
