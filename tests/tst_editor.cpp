@@ -9,18 +9,27 @@
 #include "zarnivo-editor/EditorTexts.h"
 #include "zarnivo-editor/EditorWindow.h"
 #include "zarnivo-editor/FaultList.h"
+#include "zarnivo-editor/FileDialogs.h"
+#include "zarnivo-editor/FindBar.h"
 #include "zarnivo-editor/QuestionList.h"
 #include "zarnivo-editor/QuestionPreview.h"
+#include "zarnivo-editor/RecentFilesMenu.h"
 #include "zarnivo-editor/SourceEditor.h"
 #include "zarnivo-editor/SpellingPalette.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QDockWidget>
 #include <QFile>
+#include <QFileDialog>
 #include <QHelpEvent>
 #include <QImage>
+#include <QLineEdit>
+#include <QMenu>
 #include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QToolButton>
@@ -100,7 +109,10 @@ struct Editor
     void retype(int line, const QString &replacement)
     {
         text()->goToLine(line);
-        QTest::keyClick(text(), Qt::Key_End, Qt::ShiftModifier);
+        // The whole line, however it is wrapped on screen.
+        QTextCursor cursor = text()->textCursor();
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        text()->setTextCursor(cursor);
         if (replacement.isEmpty())
             QTest::keyClick(text(), Qt::Key_Delete);
         else
@@ -188,7 +200,9 @@ class EditorTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { PictureKinds::registerAll(); }
+    void initTestCase();
+    // Every test starts from settings of its own, never the user's.
+    void init() { QSettings().clear(); }
     void typedQuestionShowsWhatZarnivoSetWrites();
     void redrawsOnlyWhatChanged();
     void faultAppearsAtItsLineAndGoes_data();
@@ -206,7 +220,29 @@ private slots:
     void insertsAPictureLineRelativeToTheText();
     void picturesAreNamedFromTheTextsFolder();
     void writesTheProofSheet();
+    void findsAndReplaces();
+    void saveDialogsGiveTheirSuffix_data();
+    void saveDialogsGiveTheirSuffix();
+    void folderDialogMakesATypedFolder_data();
+    void folderDialogMakesATypedFolder();
+    void everyDesktopHasTheKeys_data();
+    void everyDesktopHasTheKeys();
+    void contextMenuNamesAsTheWindowMenu();
+    void remembersRecentTexts();
+    void keepsItsLayoutBetweenRuns();
+
+private:
+    QTemporaryDir m_settings;
 };
+
+void EditorTest::initTestCase()
+{
+    PictureKinds::registerAll();
+    QVERIFY(m_settings.isValid());
+    QCoreApplication::setOrganizationName(QStringLiteral("Zarnivo"));
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
+}
 
 void EditorTest::typedQuestionShowsWhatZarnivoSetWrites()
 {
@@ -562,6 +598,211 @@ void EditorTest::writesTheProofSheet()
     QCOMPARE(editor.prompts->told.size(), 2);
     QCOMPARE(editor.prompts->told[1].title, EditorTexts::NotReadyTitle);
     QVERIFY(!QFile::exists(folder.filePath("faulty.pdf")));
+}
+
+void EditorTest::findsAndReplaces()
+{
+    Editor editor;
+    editor.text()->setPlainText(QStringLiteral("Q: sin a\nA: Sin b\nA: cos a\nA: sin c"));
+    FindBar *bar = editor.window.findBar();
+    const auto selected = [&editor] { return editor.text()->textCursor(); };
+
+    editor.trigger(EditorTexts::FindAction);
+    QVERIFY(bar->isVisible());
+    bar->searchField()->setText(QStringLiteral("sin"));
+    // Letter case aside, in text order, and round the end to the first again.
+    QList<int> lines;
+    for (int i = 0; i < 4; ++i) {
+        QVERIFY(bar->findNext());
+        QCOMPARE(selected().selectedText().toLower(), QStringLiteral("sin"));
+        lines << selected().blockNumber() + 1;
+    }
+    QCOMPARE(lines, QList<int>({1, 2, 4, 1}));
+    QVERIFY(bar->findPrevious());
+    QCOMPARE(selected().blockNumber() + 1, 4);
+    bar->searchField()->setText(QStringLiteral("tg"));
+    QVERIFY(!bar->findNext());
+    QCOMPARE(selected().blockNumber() + 1, 4); // the cursor stays where it was
+
+    // Replacing one replaces the found place and goes on to the next.
+    bar->searchField()->setText(QStringLiteral("sin"));
+    QVERIFY(bar->findNext());
+    bar->replacementField()->setText(QStringLiteral("sinus"));
+    bar->replaceOne();
+    QCOMPARE(editor.text()->document()->findBlockByNumber(0).text(), QStringLiteral("Q: sinus a"));
+    QCOMPARE(selected().blockNumber() + 1, 2);
+
+    // Everything at once, a replacement holding the searched text included, and one undo.
+    const QString before = editor.text()->toPlainText();
+    bar->searchField()->setText(QStringLiteral("a"));
+    bar->replacementField()->setText(QStringLiteral("aa"));
+    QCOMPARE(bar->replaceAll(), 5);
+    QCOMPARE(editor.text()->toPlainText(),
+             QStringLiteral("Q: sinus aa\naa: Sin b\naa: cos aa\naa: sin c"));
+    editor.text()->undo();
+    QCOMPARE(editor.text()->toPlainText(), before);
+
+    QTest::keyClick(bar->searchField(), Qt::Key_Escape);
+    QVERIFY(!bar->isVisible());
+    QVERIFY(editor.text()->hasFocus());
+}
+
+void EditorTest::saveDialogsGiveTheirSuffix_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+    QTest::addRow("proof typed bare") << "pdf"
+                                      << "proof"
+                                      << "proof.pdf";
+    QTest::addRow("proof with its suffix") << "pdf"
+                                           << "proof.pdf"
+                                           << "proof.pdf";
+    QTest::addRow("text typed bare") << "txt"
+                                     << "algebra"
+                                     << "algebra.txt";
+    QTest::addRow("text with a suffix of its own") << "txt"
+                                                   << "algebra.v2"
+                                                   << "algebra.v2";
+}
+
+void EditorTest::saveDialogsGiveTheirSuffix()
+{
+    QFETCH(QString, suffix);
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    ScratchFolder folder;
+    const auto dialog = FileDialogs::saveDialog(nullptr, QStringLiteral("save"), folder.path(),
+                                                QStringLiteral("(*.%1)").arg(suffix), suffix);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->open();
+    dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(typed);
+    static_cast<QDialog *>(dialog.get())->accept(); // as its button does
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(dialog->selectedFiles(), QStringList(folder.filePath(saved)));
+}
+
+void EditorTest::folderDialogMakesATypedFolder_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addRow("a new folder") << QStringLiteral("Алгебра");
+    QTest::addRow("a new folder in a new folder") << QStringLiteral("Тести/Алгебра");
+    QTest::addRow("a folder that is there") << QStringLiteral("there");
+}
+
+void EditorTest::folderDialogMakesATypedFolder()
+{
+    QFETCH(QString, typed);
+    ScratchFolder folder;
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("there")));
+    const auto dialog =
+        FileDialogs::folderDialog(nullptr, EditorTexts::FolderCaption, folder.path());
+    dialog->open();
+    dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(typed);
+    static_cast<QDialog *>(dialog.get())->accept(); // as its button does
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(dialog->selectedFiles(), QStringList(folder.filePath(typed)));
+    QVERIFY(QFileInfo(folder.filePath(typed)).isDir());
+}
+
+void EditorTest::everyDesktopHasTheKeys_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QKeySequence>("key");
+    QTest::addRow("save as") << EditorTexts::SaveAsAction
+                             << QKeySequence(QStringLiteral("Ctrl+Shift+S"));
+    QTest::addRow("find") << EditorTexts::FindAction << QKeySequence(QStringLiteral("Ctrl+F"));
+    QTest::addRow("replace") << EditorTexts::ReplaceAction
+                             << QKeySequence(QStringLiteral("Ctrl+H"));
+    QTest::addRow("find next") << EditorTexts::FindNextAction << QKeySequence(QStringLiteral("F3"));
+    QTest::addRow("find previous")
+        << EditorTexts::FindPreviousAction << QKeySequence(QStringLiteral("Shift+F3"));
+}
+
+void EditorTest::everyDesktopHasTheKeys()
+{
+    QFETCH(QString, action);
+    QFETCH(QKeySequence, key);
+    Editor editor;
+    QAction *found = editor.action(action);
+    QVERIFY(found);
+    QVERIFY2(found->shortcuts().contains(key), qPrintable(key.toString()));
+    // No other action of the window takes the same key.
+    for (QAction *other : editor.window.findChildren<QAction *>()) {
+        if (other != found)
+            QVERIFY2(!other->shortcuts().contains(key), qPrintable(other->text()));
+    }
+}
+
+void EditorTest::contextMenuNamesAsTheWindowMenu()
+{
+    Editor editor;
+    editor.text()->setPlainText(QStringLiteral("Q: x"));
+    const std::unique_ptr<QMenu> menu = editor.text()->contextMenu(QPoint(1, 1));
+    QStringList names;
+    for (const QAction *action : menu->actions())
+        names << action->text().section(QLatin1Char('\t'), 0, 0);
+    for (const QString &name :
+         {EditorTexts::UndoAction, EditorTexts::RedoAction, EditorTexts::CutAction,
+          EditorTexts::CopyAction, EditorTexts::PasteAction})
+        QVERIFY2(names.contains(name), qPrintable(names.join(u'|')));
+}
+
+void EditorTest::remembersRecentTexts()
+{
+    ScratchFolder folder;
+    for (const char *name : {"a.txt", "b.txt", "c.txt"})
+        folder.writeBytes(name, questions(1, 30));
+    {
+        Editor editor;
+        QVERIFY(editor.window.openFile(folder.filePath("a.txt")));
+        QVERIFY(editor.window.openFile(folder.filePath("b.txt")));
+        editor.prompts->textToSave = folder.filePath("c.txt");
+        editor.trigger(EditorTexts::SaveAsAction);
+        QVERIFY(editor.window.openFile(folder.filePath("./a.txt")));
+    }
+    // The next run finds them, newest first, each once, however it was spelt.
+    Editor editor;
+    RecentFilesMenu *recent = editor.window.recentFiles();
+    const QStringList expected = {folder.filePath("a.txt"), folder.filePath("c.txt"),
+                                  folder.filePath("b.txt")};
+    QCOMPARE(recent->files(), expected);
+    QCOMPARE(recent->actions().size(), 3);
+    QVERIFY(recent->actions()[0]->text().startsWith(QStringLiteral("&1 ")));
+
+    // A text that is gone is said so and leaves the list.
+    QVERIFY(QFile::remove(folder.filePath("c.txt")));
+    recent->actions()[1]->trigger();
+    QCOMPARE(editor.prompts->told.size(), 1);
+    QCOMPARE(recent->files(), QStringList({expected[0], expected[2]}));
+
+    for (int i = 0; i < RecentFilesMenu::Capacity + 3; ++i)
+        recent->add(folder.filePath(QStringLiteral("%1.txt").arg(i)));
+    QCOMPARE(recent->files().size(), RecentFilesMenu::Capacity);
+    QCOMPARE(recent->files().front(),
+             folder.filePath(QStringLiteral("%1.txt").arg(RecentFilesMenu::Capacity + 2)));
+}
+
+void EditorTest::keepsItsLayoutBetweenRuns()
+{
+    QSize size;
+    {
+        Editor editor;
+        // Long lines wrap unless the teacher turns it off.
+        QCOMPARE(editor.text()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        editor.trigger(EditorTexts::WrapLinesAction);
+        QCOMPARE(editor.text()->lineWrapMode(), QPlainTextEdit::NoWrap);
+        editor.window.resize(editor.window.size() - QSize(40, 30));
+        size = editor.window.size();
+        for (QDockWidget *panel : editor.window.findChildren<QDockWidget *>())
+            panel->hide();
+        editor.window.close();
+    }
+    Editor editor;
+    QCOMPARE(editor.text()->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QCOMPARE(editor.window.size(), size);
+    for (QDockWidget *panel : editor.window.findChildren<QDockWidget *>())
+        QVERIFY2(!panel->isVisible(), qPrintable(panel->windowTitle()));
 }
 
 QTEST_MAIN(EditorTest)

@@ -4,6 +4,7 @@
 #include "zarnivo-editor/EditorPrompts.h"
 
 #include "zarnivo-editor/EditorTexts.h"
+#include "zarnivo-editor/FileDialogs.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
@@ -47,13 +48,13 @@ QString DialogPrompts::chooseTextToOpen(QWidget *parent, const QString &start)
 
 QString DialogPrompts::chooseTextToSave(QWidget *parent, const QString &start)
 {
-    return QFileDialog::getSaveFileName(parent, EditorTexts::SaveAsCaption, start,
-                                        EditorTexts::TextFilter);
+    return FileDialogs::run(*FileDialogs::saveDialog(
+        parent, EditorTexts::SaveAsCaption, start, EditorTexts::TextFilter, QStringLiteral("txt")));
 }
 
 QString DialogPrompts::chooseTestFolder(QWidget *parent, const QString &start)
 {
-    return QFileDialog::getExistingDirectory(parent, EditorTexts::FolderCaption, start);
+    return FileDialogs::run(*FileDialogs::folderDialog(parent, EditorTexts::FolderCaption, start));
 }
 
 QString DialogPrompts::chooseImage(QWidget *parent, const QString &start)
@@ -64,8 +65,8 @@ QString DialogPrompts::chooseImage(QWidget *parent, const QString &start)
 
 QString DialogPrompts::chooseProofSheet(QWidget *parent, const QString &start)
 {
-    return QFileDialog::getSaveFileName(parent, EditorTexts::ProofCaption, start,
-                                        EditorTexts::PdfFilter);
+    return FileDialogs::run(*FileDialogs::saveDialog(
+        parent, EditorTexts::ProofCaption, start, EditorTexts::PdfFilter, QStringLiteral("pdf")));
 }
 
 void DialogPrompts::tell(QWidget *parent, Tone tone, const QString &title, const QString &text,

@@ -28,8 +28,26 @@ inline const QString CutAction = QStringLiteral("Ви&різати");
 inline const QString CopyAction = QStringLiteral("&Копіювати");
 inline const QString PasteAction = QStringLiteral("Вст&авити");
 inline const QString InsertPictureAction = QStringLiteral("Вставити &малюнок…");
-inline const QString PanelsMenu = QStringLiteral("П&анелі");
+inline const QString FindAction = QStringLiteral("&Знайти…");
+inline const QString ReplaceAction = QStringLiteral("За&мінити…");
+inline const QString FindNextAction = QStringLiteral("Знайти &далі");
+inline const QString FindPreviousAction = QStringLiteral("Знайти &назад");
+inline const QString RecentMenu = QStringLiteral("Ос&танні тексти");
+inline const QString ViewMenu = QStringLiteral("&Вигляд");
+inline const QString WrapLinesAction = QStringLiteral("&Переносити довгі рядки");
 inline const QString StepsBar = QStringLiteral("Кроки");
+
+inline const QString FindLabel = QStringLiteral("Знайти:");
+inline const QString ReplaceLabel = QStringLiteral("Замінити на:");
+inline const QString FindNextButton = QStringLiteral("Далі");
+inline const QString FindPreviousButton = QStringLiteral("Назад");
+inline const QString ReplaceButton = QStringLiteral("Замінити");
+inline const QString ReplaceAllButton = QStringLiteral("Замінити все");
+inline const QString CloseFindTip = QStringLiteral("Закрити (Esc)");
+inline const QString NotFound = QStringLiteral("Не знайдено");
+inline const QString SearchWrappedToStart = QStringLiteral("Пошук пішов знову з початку");
+inline const QString SearchWrappedToEnd = QStringLiteral("Пошук пішов знову з кінця");
+inline const QString Replaced = QStringLiteral("Замінено місць: %1");
 
 inline const QString QuestionsPanel = QStringLiteral("Питання");
 inline const QString FaultsPanel = QStringLiteral("Помилки");
@@ -60,6 +78,7 @@ inline const QString CannotOpen = QStringLiteral("Не вдалося відкр
 inline const QString NotUtf8 = QStringLiteral("«%1» — не текст у кодуванні UTF-8. Збережіть "
                                               "його як UTF-8 і відкрийте знову; файл не змінено.");
 inline const QString CannotSave = QStringLiteral("Не вдалося зберегти «%1»: %2.");
+inline const QString CannotMakeFolder = QStringLiteral("Не вдалося створити теку «%1».");
 
 inline const QString NotReadyTitle = QStringLiteral("Тест ще не готовий");
 inline const QString NotReadyText = QStringLiteral("У тексті є помилки (%1). Виправте їх — "

@@ -7,9 +7,11 @@
 #include "zarnivo-editor/EditorPrompts.h"
 #include "zarnivo-editor/EditorTexts.h"
 #include "zarnivo-editor/FaultList.h"
+#include "zarnivo-editor/FindBar.h"
 #include "zarnivo-editor/ProgramBeside.h"
 #include "zarnivo-editor/QuestionList.h"
 #include "zarnivo-editor/QuestionPreview.h"
+#include "zarnivo-editor/RecentFilesMenu.h"
 #include "zarnivo-editor/SourceEditor.h"
 #include "zarnivo-editor/SpellingPalette.h"
 #include "zarnivo-set/PictureFolder.h"
@@ -27,6 +29,7 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStringDecoder>
@@ -40,6 +43,19 @@
 namespace {
 
 using Tone = EditorPrompts::Tone;
+
+const QString GeometryKey = QStringLiteral("window/geometry");
+const QString LayoutKey = QStringLiteral("window/layout");
+const QString WrapLinesKey = QStringLiteral("text/wrapLines");
+
+// The platform's own keys for an action and, where it binds none, the one every desktop knows.
+QList<QKeySequence> keysOf(QKeySequence::StandardKey standard, const QKeySequence &common)
+{
+    QList<QKeySequence> keys = QKeySequence::keyBindings(standard);
+    if (!keys.contains(common))
+        keys.append(common);
+    return keys;
+}
 
 bool startDetached(const QString &program, const QString &folder)
 {
@@ -89,6 +105,8 @@ EditorWindow::EditorWindow(std::unique_ptr<EditorPrompts> prompts, QWidget *pare
     , m_questions(new QuestionList(this))
     , m_faults(new FaultList(this))
     , m_palette(new SpellingPalette(this))
+    , m_findBar(new FindBar(m_editor, this))
+    , m_recent(new RecentFilesMenu(EditorTexts::RecentMenu, this))
 {
     buildCentralArea();
     buildPanels();
@@ -96,7 +114,7 @@ EditorWindow::EditorWindow(std::unique_ptr<EditorPrompts> prompts, QWidget *pare
     followTheText();
     setFilePath(QString());
     review();
-    resize(screen()->availableSize().boundedTo(QSize(1240, 820)));
+    restoreLayout();
 }
 
 EditorWindow::~EditorWindow() = default;
@@ -114,8 +132,14 @@ void EditorWindow::buildCentralArea()
     faultsLayout->setContentsMargins(0, 0, 0, 0);
     faultsLayout->addWidget(new QLabel(EditorTexts::FaultsPanel, faults));
     faultsLayout->addWidget(m_faults);
+    auto *source = new QWidget(this);
+    auto *sourceLayout = new QVBoxLayout(source);
+    sourceLayout->setContentsMargins(0, 0, 0, 0);
+    sourceLayout->setSpacing(0);
+    sourceLayout->addWidget(m_editor);
+    sourceLayout->addWidget(m_findBar);
     auto *text = new QSplitter(Qt::Vertical, this);
-    text->addWidget(m_editor);
+    text->addWidget(source);
     text->addWidget(faults);
     text->setStretchFactor(0, 1);
     text->setSizes({600, 120});
@@ -168,9 +192,13 @@ void EditorWindow::buildMenus()
         file->addAction(EditorTexts::NewAction, QKeySequence::New, this, &EditorWindow::newFile);
     QAction *openText =
         file->addAction(EditorTexts::OpenAction, QKeySequence::Open, this, &EditorWindow::open);
+    file->addMenu(m_recent);
+    connect(m_recent, &RecentFilesMenu::fileChosen, this, &EditorWindow::openRecent);
     QAction *saveText =
         file->addAction(EditorTexts::SaveAction, QKeySequence::Save, this, &EditorWindow::save);
-    file->addAction(EditorTexts::SaveAsAction, QKeySequence::SaveAs, this, &EditorWindow::saveAs);
+    QAction *saveAs = file->addAction(EditorTexts::SaveAsAction, this, &EditorWindow::saveAs);
+    saveAs->setShortcuts(
+        keysOf(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
     file->addSeparator();
     QAction *saveTest =
         file->addAction(EditorTexts::SaveTestAction, QKeySequence(Qt::CTRL | Qt::Key_E), this,
@@ -210,12 +238,47 @@ void EditorWindow::buildMenus()
     edit->addAction(EditorTexts::PasteAction, QKeySequence::Paste, m_editor,
                     &QPlainTextEdit::paste);
     edit->addSeparator();
+    edit->addAction(EditorTexts::FindAction, QKeySequence::Find, m_findBar, &FindBar::startFinding);
+    QAction *replace =
+        edit->addAction(EditorTexts::ReplaceAction, m_findBar, &FindBar::startReplacing);
+    replace->setShortcuts(keysOf(QKeySequence::Replace, QKeySequence(Qt::CTRL | Qt::Key_H)));
+    QAction *next = edit->addAction(EditorTexts::FindNextAction, m_findBar, &FindBar::findNext);
+    next->setShortcuts(keysOf(QKeySequence::FindNext, QKeySequence(Qt::Key_F3)));
+    QAction *previous =
+        edit->addAction(EditorTexts::FindPreviousAction, m_findBar, &FindBar::findPrevious);
+    previous->setShortcuts(
+        keysOf(QKeySequence::FindPrevious, QKeySequence(Qt::SHIFT | Qt::Key_F3)));
+    edit->addSeparator();
     edit->addAction(EditorTexts::InsertPictureAction, this, &EditorWindow::insertPicture);
 
-    QMenu *panels = menuBar()->addMenu(EditorTexts::PanelsMenu);
+    QMenu *view = menuBar()->addMenu(EditorTexts::ViewMenu);
+    m_wrapLines = view->addAction(EditorTexts::WrapLinesAction);
+    m_wrapLines->setCheckable(true);
+    connect(m_wrapLines, &QAction::toggled, this, [this](bool wrap) {
+        m_editor->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    });
+    view->addSeparator();
     for (QDockWidget *panel : findChildren<QDockWidget *>())
-        panels->addAction(panel->toggleViewAction());
-    panels->addAction(steps->toggleViewAction());
+        view->addAction(panel->toggleViewAction());
+    view->addAction(steps->toggleViewAction());
+}
+
+void EditorWindow::restoreLayout()
+{
+    const QSettings settings;
+    // Long lines wrap unless the teacher has turned it off.
+    m_wrapLines->setChecked(settings.value(WrapLinesKey, true).toBool());
+    if (!restoreGeometry(settings.value(GeometryKey).toByteArray()))
+        resize(screen()->availableSize().boundedTo(QSize(1240, 820)));
+    restoreState(settings.value(LayoutKey).toByteArray());
+}
+
+void EditorWindow::keepLayout() const
+{
+    QSettings settings;
+    settings.setValue(GeometryKey, saveGeometry());
+    settings.setValue(LayoutKey, saveState());
+    settings.setValue(WrapLinesKey, m_wrapLines->isChecked());
 }
 
 bool EditorWindow::openFile(const QString &path)
@@ -236,9 +299,19 @@ bool EditorWindow::openFile(const QString &path)
     }
     m_editor->setPlainText(text);
     setFilePath(path);
+    m_recent->add(path);
     m_testFolder.clear();
     reviewNow();
     return true;
+}
+
+void EditorWindow::openRecent(const QString &path)
+{
+    if (!settleUnsavedChanges())
+        return;
+    // A text that is gone or unreadable leaves the list, after the teacher has been told why.
+    if (!openFile(path))
+        m_recent->remove(path);
 }
 
 void EditorWindow::newFile()
@@ -286,6 +359,7 @@ bool EditorWindow::saveTo(const QString &path)
         return false;
     }
     setFilePath(path);
+    m_recent->add(path);
     // Picture files are named from the text's folder, which may have changed.
     reviewNow();
     return true;
@@ -469,8 +543,10 @@ void EditorWindow::followCursor()
 
 void EditorWindow::closeEvent(QCloseEvent *event)
 {
-    if (settleUnsavedChanges())
-        event->accept();
-    else
+    if (!settleUnsavedChanges()) {
         event->ignore();
+        return;
+    }
+    keepLayout();
+    event->accept();
 }

@@ -13,8 +13,11 @@
 
 class EditorPrompts;
 class FaultList;
+class FindBar;
+class QAction;
 class QuestionList;
 class QuestionPreview;
+class RecentFilesMenu;
 class SourceEditor;
 class SpellingPalette;
 
@@ -51,6 +54,8 @@ public:
     QuestionList *questionList() const { return m_questions; }
     FaultList *faultList() const { return m_faults; }
     SpellingPalette *palette() const { return m_palette; }
+    FindBar *findBar() const { return m_findBar; }
+    RecentFilesMenu *recentFiles() const { return m_recent; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -59,10 +64,14 @@ private:
     void buildCentralArea();
     void buildPanels();
     void buildMenus();
+    // The window, its panels and the wrapping of lines as the teacher left them last time.
+    void restoreLayout();
+    void keepLayout() const;
     // Faults and pictures follow the text after a pause, the preview the cursor at once.
     void followTheText();
     void newFile();
     void open();
+    void openRecent(const QString &path);
     bool save();
     bool saveAs();
     bool saveTo(const QString &path);
@@ -99,4 +108,7 @@ private:
     QuestionList *m_questions;
     FaultList *m_faults;
     SpellingPalette *m_palette;
+    FindBar *m_findBar;
+    RecentFilesMenu *m_recent;
+    QAction *m_wrapLines = nullptr;
 };

@@ -3,11 +3,14 @@
 
 #include "zarnivo-editor/SourceEditor.h"
 
+#include "zarnivo-editor/EditorTexts.h"
 #include "zarnivo-editor/SourceHighlighter.h"
 #include "zarnivo-set/QuestionSet.h"
 
+#include <QContextMenuEvent>
 #include <QFontDatabase>
 #include <QHelpEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QTextBlock>
 #include <QToolTip>
@@ -45,6 +48,7 @@ SourceEditor::SourceEditor(QWidget *parent)
     , m_lineNumbers(new LineNumberArea(this))
 {
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    // The window turns wrapping on as the teacher left it.
     setLineWrapMode(QPlainTextEdit::NoWrap);
     new SourceHighlighter(document());
     connect(this, &QPlainTextEdit::blockCountChanged, this,
@@ -93,6 +97,33 @@ void SourceEditor::showFaults(const QList<SourceError> &faults)
         selections.append(text);
     }
     setExtraSelections(selections);
+}
+
+void SourceEditor::contextMenuEvent(QContextMenuEvent *event)
+{
+    contextMenu(event->pos())->exec(event->globalPos());
+}
+
+std::unique_ptr<QMenu> SourceEditor::contextMenu(QPoint position)
+{
+    std::unique_ptr<QMenu> menu(createStandardContextMenu(position));
+    // Named as in the window's menu, not as Qt's own translation names them.
+    const QHash<QString, QString> names = {
+        {QStringLiteral("edit-undo"), EditorTexts::UndoAction},
+        {QStringLiteral("edit-redo"), EditorTexts::RedoAction},
+        {QStringLiteral("edit-cut"), EditorTexts::CutAction},
+        {QStringLiteral("edit-copy"), EditorTexts::CopyAction},
+        {QStringLiteral("edit-paste"), EditorTexts::PasteAction},
+    };
+    for (QAction *action : menu->actions()) {
+        const auto name = names.constFind(action->objectName());
+        if (name == names.cend())
+            continue;
+        // The key, where Qt writes one, stands after a tab.
+        const qsizetype tab = action->text().indexOf(QLatin1Char('\t'));
+        action->setText(*name + (tab < 0 ? QString() : action->text().mid(tab)));
+    }
+    return menu;
 }
 
 bool SourceEditor::viewportEvent(QEvent *event)

@@ -6,6 +6,9 @@
 #include <QMultiHash>
 #include <QPlainTextEdit>
 
+#include <memory>
+
+class QMenu;
 struct SourceError;
 
 // The question-set text: numbered lines, syntax colouring, and a wavy underline under every line
@@ -22,8 +25,11 @@ public:
     // Puts the cursor at the start of `line`, counted from 1, and shows it.
     void goToLine(int line);
     void showFaults(const QList<SourceError> &faults);
+    // The menu of a right click at `position`, its actions named as in the window's menu.
+    std::unique_ptr<QMenu> contextMenu(QPoint position);
 
 protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
     bool viewportEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 

@@ -16,6 +16,7 @@
 int main(int argc, char *argv[])
 {
     const std::unique_ptr<QApplication> application = startApplication(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Zarnivo"));
     QApplication::setApplicationName(QStringLiteral("zarnivo-editor"));
     QApplication::setDesktopFileName(QStringLiteral("ua.zarnivo.zarnivo-editor"));
     QIcon icon;
