@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "picture/PictureBox.h"
 #include "picture/PictureKinds.h"
 #include "picture/PicturePlaces.h"
 #include "support/TestSupport.h"
@@ -11,6 +10,7 @@
 #include "zarnivo-editor/FaultList.h"
 #include "zarnivo-editor/FileDialogs.h"
 #include "zarnivo-editor/FindBar.h"
+#include "zarnivo-editor/PreviewTile.h"
 #include "zarnivo-editor/QuestionList.h"
 #include "zarnivo-editor/QuestionPreview.h"
 #include "zarnivo-editor/RecentFilesMenu.h"
@@ -230,6 +230,7 @@ private slots:
     void contextMenuNamesAsTheWindowMenu();
     void remembersRecentTexts();
     void keepsItsLayoutBetweenRuns();
+    void fitsASmallScreen();
 
 private:
     QTemporaryDir m_settings;
@@ -279,19 +280,18 @@ void EditorTest::redrawsOnlyWhatChanged()
     editor.text()->goToLine(12); // answer 3 of question 2
     editor.waitForReview();
     QCOMPARE(editor.window.preview()->shownQuestion(), 1);
-    const QList<PictureBox *> boxes = editor.window.preview()->findChildren<PictureBox *>();
-    QCOMPARE(boxes.size(), 8);
-    QList<const JpegPicture *> before;
-    for (const PictureBox *box : boxes)
-        before << box->picture();
+    QList<qint64> before;
+    for (int tile = 0; tile < 8; ++tile)
+        before << editor.window.preview()->tile(tile)->shownImage().cacheKey();
 
     editor.retype(12, "A: b3");
     editor.waitForReview();
-    for (qsizetype tile = 0; tile < boxes.size(); ++tile) {
+    for (int tile = 0; tile < 8; ++tile) {
+        const qint64 now = editor.window.preview()->tile(tile)->shownImage().cacheKey();
         if (tile == 3)
-            QVERIFY(boxes[tile]->picture() != before[tile]);
+            QVERIFY(now != before[tile]);
         else
-            QCOMPARE(boxes[tile]->picture(), before[tile]);
+            QCOMPARE(now, before[tile]);
     }
 }
 
@@ -785,6 +785,7 @@ void EditorTest::remembersRecentTexts()
 
 void EditorTest::keepsItsLayoutBetweenRuns()
 {
+
     QSize size;
     {
         Editor editor;
@@ -803,6 +804,41 @@ void EditorTest::keepsItsLayoutBetweenRuns()
     QCOMPARE(editor.window.size(), size);
     for (QDockWidget *panel : editor.window.findChildren<QDockWidget *>())
         QVERIFY2(!panel->isVisible(), qPrintable(panel->windowTitle()));
+}
+
+void EditorTest::fitsASmallScreen()
+{
+    Editor editor;
+    const QRect screen = editor.window.screen()->availableGeometry();
+    QVERIFY(screen.width() < EditorWindow::PreferredSize.width());
+    QVERIFY(editor.window.isMaximized());
+    QVERIFY(screen.contains(editor.window.frameGeometry()));
+    // The panels share one column, as tabs.
+    const QList<QDockWidget *> panels = editor.window.findChildren<QDockWidget *>();
+    QVERIFY(panels.size() > 1);
+    QCOMPARE(editor.window.tabifiedDockWidgets(panels.front()).size(), panels.size() - 1);
+
+    QVERIFY(editor.window.openFile(SAMPLE_SET));
+    editor.waitForReview();
+    const QuestionPreview *preview = editor.window.preview();
+    const qreal scale = preview->scale();
+    QVERIFY2(scale < 1 && scale >= QuestionPreview::MinimumScale,
+             qPrintable(QString::number(scale)));
+    // Every picture at the same share of its size, and whole inside the preview.
+    for (int tile = 0; tile < 8; ++tile) {
+        const PreviewTile *shown = preview->tile(tile);
+        const QSizeF expected = QSizeF(shown->designSize()) * scale;
+        QVERIFY(std::abs(shown->width() - expected.width()) <= 1);
+        QVERIFY(std::abs(shown->height() - expected.height()) <= 1);
+        QVERIFY(
+            preview->rect().contains(QRect(shown->mapTo(preview, QPoint(0, 0)), shown->size())));
+        QVERIFY(!shown->shownImage().isNull());
+    }
+
+    // Given the room, the pictures are shown at their real size again.
+    editor.window.showNormal();
+    editor.window.resize(EditorWindow::PreferredSize + QSize(200, 0));
+    QTRY_COMPARE(preview->scale(), 1.0);
 }
 
 QTEST_MAIN(EditorTest)

@@ -18,6 +18,8 @@ zarnivo_check="$(realpath "$4")"
 sample_source="$(realpath "$5")"
 
 need_x_tools Xvfb xdpyinfo xdotool import convert compare
+# A screen with room for the pictures at their real size beside the text.
+xserver_screen=1280x1024
 make_scratch
 
 window_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true; }

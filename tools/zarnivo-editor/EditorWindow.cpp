@@ -29,6 +29,7 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
@@ -69,6 +70,33 @@ bool startDetached(const QString &program, const QString &folder)
     process.setProcessEnvironment(environment);
     return process.startDetached();
 }
+
+// The text beside the preview: whenever the window has room for it, the pictures get their real
+// size, and the text what is left, down to a width that still reads.
+class PreviewSplitter final : public QSplitter
+{
+public:
+    static constexpr int LeastTextWidth = 240;
+
+    explicit PreviewSplitter(QWidget *parent)
+        : QSplitter(parent)
+    {
+        setChildrenCollapsible(false);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QSplitter::resizeEvent(event);
+        const QList<int> shares = sizes();
+        if (shares.size() != 2)
+            return;
+        const int room = shares[0] + shares[1];
+        const int preview = std::clamp(room - LeastTextWidth, widget(1)->minimumSizeHint().width(),
+                                       widget(1)->maximumWidth());
+        setSizes({room - preview, preview});
+    }
+};
 
 // Puts the "picture: …" spelling where the cursor's line wants it: as the text of an empty
 // question or answer, as a new answer on a blank line, else as a new answer after the line.
@@ -124,8 +152,12 @@ void EditorWindow::buildCentralArea()
     auto *previewArea = new QScrollArea(this);
     previewArea->setWidget(m_preview);
     previewArea->setWidgetResizable(true);
-    // Pictures never change size, so what room there is beyond them goes to the text.
-    previewArea->setFixedWidth(m_preview->sizeHint().width() + 24);
+    // The pictures follow the width they are given; a scroll bar that came and went would
+    // change that width with every question.
+    previewArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // No wider than the pictures at their real size: what room there is beyond goes to the text.
+    previewArea->setMaximumWidth(m_preview->sizeHint().width() + 2 * previewArea->frameWidth() +
+                                 previewArea->verticalScrollBar()->sizeHint().width());
     // The faults stand under the text they point into; the preview takes the full height.
     auto *faults = new QWidget(this);
     auto *faultsLayout = new QVBoxLayout(faults);
@@ -143,10 +175,9 @@ void EditorWindow::buildCentralArea()
     text->addWidget(faults);
     text->setStretchFactor(0, 1);
     text->setSizes({600, 120});
-    auto *splitter = new QSplitter(this);
+    auto *splitter = new PreviewSplitter(this);
     splitter->addWidget(text);
     splitter->addWidget(previewArea);
-    splitter->setStretchFactor(0, 1);
     setCentralWidget(splitter);
 }
 
@@ -269,8 +300,23 @@ void EditorWindow::restoreLayout()
     // Long lines wrap unless the teacher has turned it off.
     m_wrapLines->setChecked(settings.value(WrapLinesKey, true).toBool());
     if (!restoreGeometry(settings.value(GeometryKey).toByteArray()))
-        resize(screen()->availableSize().boundedTo(QSize(1240, 820)));
+        fitTheScreen();
     restoreState(settings.value(LayoutKey).toByteArray());
+}
+
+void EditorWindow::fitTheScreen()
+{
+    const QSize available = screen()->availableSize();
+    resize(available.boundedTo(PreferredSize));
+    if (available.width() >= PreferredSize.width() && available.height() >= PreferredSize.height())
+        return;
+    // A school's 1024 x 768 screen: the window takes it whole, its frame and the panel's room
+    // left to the desktop, and the panels share one column as tabs.
+    setWindowState(windowState() | Qt::WindowMaximized);
+    const QList<QDockWidget *> panels = findChildren<QDockWidget *>();
+    for (qsizetype i = 1; i < panels.size(); ++i)
+        tabifyDockWidget(panels.front(), panels[i]);
+    panels.front()->raise();
 }
 
 void EditorWindow::keepLayout() const

@@ -34,6 +34,8 @@ public:
 
     // How long the text must rest before faults and pictures follow it.
     static constexpr int ReviewPauseMs = 150;
+    // The size at which the text, the panels and the pictures at their real size have room.
+    static constexpr QSize PreferredSize{1240, 820};
 
     explicit EditorWindow(std::unique_ptr<EditorPrompts> prompts, QWidget *parent = nullptr);
     ~EditorWindow() override;
@@ -66,6 +68,8 @@ private:
     void buildMenus();
     // The window, its panels and the wrapping of lines as the teacher left them last time.
     void restoreLayout();
+    // The first run's size: what the window is laid out for, or the whole of a smaller screen.
+    void fitTheScreen();
     void keepLayout() const;
     // Faults and pictures follow the text after a pause, the preview the cursor at once.
     void followTheText();

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 QuestionPreview::QuestionPreview(QWidget *parent)
     : QWidget(parent)
     , m_heading(new QLabel(this))
@@ -23,6 +25,7 @@ QuestionPreview::QuestionPreview(QWidget *parent)
     layout->addWidget(m_tiles.front());
 
     auto *answers = new QGridLayout;
+    m_answers = answers;
     answers->setColumnStretch(2, 1);
     for (int k = 1; k <= QuestionSet::AnswerCount; ++k) {
         // The right answer is written first; the pupil sees it at a random place.
@@ -33,6 +36,7 @@ QuestionPreview::QuestionPreview(QWidget *parent)
         }
         auto *tile = new PreviewTile(pictureSize(PlannedPicture::Kind::Answer), this);
         answers->addWidget(number, k, 0, Qt::AlignRight | Qt::AlignVCenter);
+        m_numbers.append(number);
         answers->addWidget(tile, k, 1);
         m_tiles.append(tile);
     }
@@ -69,4 +73,49 @@ void QuestionPreview::showNoQuestion()
 QByteArray QuestionPreview::shownPicture(int tile) const
 {
     return m_tiles.value(tile)->shownPicture();
+}
+
+const PreviewTile *QuestionPreview::tile(int tile) const
+{
+    return m_tiles.value(tile);
+}
+
+int QuestionPreview::naturalWidth() const
+{
+    int numbers = 0;
+    for (const QLabel *number : m_numbers)
+        numbers = std::max(numbers, number->sizeHint().width());
+    const QMargins margins = layout()->contentsMargins();
+    return margins.left() + margins.right() +
+           std::max(m_tiles.front()->designSize().width(),
+                    numbers + m_answers->horizontalSpacing() +
+                        m_tiles.back()->designSize().width());
+}
+
+qreal QuestionPreview::scale() const
+{
+    return qreal(m_tiles.front()->width()) / m_tiles.front()->designSize().width();
+}
+
+QSize QuestionPreview::sizeHint() const
+{
+    // Every picture is a row of its own, so the rows grow back by what the pictures lost.
+    int lost = 0;
+    for (const PreviewTile *tile : m_tiles)
+        lost += tile->designSize().height() - tile->height();
+    return QSize(naturalWidth(), QWidget::sizeHint().height() + lost);
+}
+
+QSize QuestionPreview::minimumSizeHint() const
+{
+    // Narrower than its pictures, the preview scales them down rather than run off.
+    return QSize(int(naturalWidth() * MinimumScale), QWidget::minimumSizeHint().height());
+}
+
+void QuestionPreview::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const qreal scale = std::clamp(qreal(width()) / naturalWidth(), MinimumScale, 1.0);
+    for (PreviewTile *tile : m_tiles)
+        tile->setScale(scale);
 }
