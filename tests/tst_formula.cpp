@@ -3,6 +3,7 @@
 
 #include "common/FormulaLayout.h"
 #include "common/FormulaParser.h"
+#include "common/FormulaSymbols.h"
 #include "common/FormulaText.h"
 
 #include <QFontMetricsF>
@@ -95,9 +96,15 @@ private slots:
     void spellingsDrawTheSameBytes();
     void differentFormulasDrawDifferently_data();
     void differentFormulasDrawDifferently();
+    void everySpellingOfASymbolIsThatSymbol_data();
+    void everySpellingOfASymbolIsThatSymbol();
     void faults_data();
     void faults();
+    void readsWhatIsJustWithinTheLimits_data();
+    void readsWhatIsJustWithinTheLimits();
     void powerStandsAboveTheXHeightAndIndexBelowTheBaseline();
+    void powerWithADescenderSitsAsOneWithout_data();
+    void powerWithADescenderSitsAsOneWithout();
     void fractionStacksItsPartsAboutTheBar();
     void rootBarCoversItsRadicand();
     void bracketsGrowWithWhatTheyHold();
@@ -215,6 +222,73 @@ void FormulaTest::differentFormulasDrawDifferently()
     QVERIFY(drawn(first) != drawn(second));
 }
 
+// Each name, ASCII spelling and Unicode character of a symbol against the character itself,
+// typed between two letters: the same tree and the same spacing, so the same picture.
+void FormulaTest::everySpellingOfASymbolIsThatSymbol_data()
+{
+    QTest::addColumn<QString>("spelling");
+    QTest::addColumn<QString>("symbol");
+
+    const QList<std::pair<const char *, QStringList>> symbols{
+        {"≤", {"<=", "\\le", "\\leq"}},
+        {"≥", {">=", "\\ge", "\\geq"}},
+        {"≠", {"!=", "\\ne", "\\neq"}},
+        {"≈", {"~=", "\\approx"}},
+        {"≡", {"\\equiv"}},
+        {"∼", {"\\sim"}},
+        {"∈", {"\\in"}},
+        {"∉", {"\\notin"}},
+        {"⊂", {"\\subset"}},
+        {"⊆", {"\\subseteq"}},
+        {"⊃", {"\\supset"}},
+        {"⊥", {"\\perp"}},
+        {"∥", {"\\parallel"}},
+        {"→", {"->", "\\to", "\\rightarrow"}},
+        {"⇒", {"=>", "\\Rightarrow"}},
+        {"⇔", {"<=>", "\\Leftrightarrow", "\\iff"}},
+        {"·", {"*", "\\cdot"}},
+        {"×", {"\\times"}},
+        {"÷", {"\\div"}},
+        {"±", {"+-", "\\pm"}},
+        {"∓", {"-+", "\\mp"}},
+        {"−", {"-"}},
+        {"∪", {"\\cup"}},
+        {"∩", {"\\cap"}},
+        {"∖", {"\\setminus"}},
+        {"∘", {"\\circ"}},
+        {"∞", {"\\infty"}},
+        {"∠", {"\\angle"}},
+        {"△", {"\\triangle"}},
+        {"∅", {"\\emptyset", "\\varnothing"}},
+        {"∀", {"\\forall"}},
+        {"∃", {"\\exists"}},
+        {"…", {"\\ldots", "\\dots"}},
+        {"%", {"\\%"}},
+        {"ε", {"epsilon", "\\epsilon", "varepsilon", "\\varepsilon"}},
+        {"φ", {"phi", "\\phi", "varphi", "\\varphi"}},
+        {"θ", {"theta", "\\theta", "vartheta", "\\vartheta"}},
+    };
+    for (const auto &[symbol, spellings] : symbols)
+        for (const QString &spelling : spellings)
+            QTest::addRow("%s", qPrintable(spelling)) << spelling << QString::fromUtf8(symbol);
+    for (const auto &[name, letter] : greekLetterNames()) {
+        QTest::addRow("%s", qPrintable(name)) << name << letter;
+        QTest::addRow("\\%s", qPrintable(name)) << "\\" + name << letter;
+    }
+}
+
+void FormulaTest::everySpellingOfASymbolIsThatSymbol()
+{
+    QFETCH(QString, spelling);
+    QFETCH(QString, symbol);
+
+    const FormulaNode typed = treeOf("a " + spelling + " b");
+    const FormulaNode plain = treeOf("a " + symbol + " b");
+    QCOMPARE(formulaText(typed), formulaText(plain));
+    QCOMPARE(formulaKey(typed), formulaKey(plain));
+    QVERIFY2(formulaText(typed).contains(symbol), qPrintable(formulaText(typed)));
+}
+
 void FormulaTest::faults_data()
 {
     QTest::addColumn<QString>("text");
@@ -251,6 +325,8 @@ void FormulaTest::faults_data()
     QTest::newRow("brackets too deep")
         << QString("(").repeated(13) + "x" + QString(")").repeated(13)
         << "brackets nested more than 12 deep";
+    QTest::newRow("braces too deep") << QString("{").repeated(13) + "x" + QString("}").repeated(13)
+                                     << "brackets nested more than 12 deep";
 }
 
 void FormulaTest::faults()
@@ -258,6 +334,25 @@ void FormulaTest::faults()
     QFETCH(QString, text);
     QFETCH(QString, fault);
     QCOMPARE(parseFormula(text).fault, fault);
+}
+
+// Each text at the edge of a limit that the one beside it in faults() crosses.
+void FormulaTest::readsWhatIsJustWithinTheLimits_data()
+{
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("powers two deep") << "x^{y^z}";
+    QTest::newRow("fractions two deep") << "\\frac{\\frac{a}{b}}{c}";
+    QTest::newRow("power in a fraction") << "(x^2)/3";
+    QTest::newRow("brackets 12 deep")
+        << QString("(").repeated(12) + "x" + QString(")").repeated(12);
+    QTest::newRow("braces 12 deep") << QString("{").repeated(12) + "x" + QString("}").repeated(12);
+}
+
+void FormulaTest::readsWhatIsJustWithinTheLimits()
+{
+    QFETCH(QString, text);
+    QCOMPARE(parseFormula(text).fault, QString());
 }
 
 void FormulaTest::powerStandsAboveTheXHeightAndIndexBelowTheBaseline()
@@ -276,6 +371,48 @@ void FormulaTest::powerStandsAboveTheXHeightAndIndexBelowTheBaseline()
     QVERIFY(index.bottom() > 0);
     QVERIFY(index.top() > inksOf(indexed, "2").front().bottom());
     QVERIFY(index.left() >= inksOf(indexed, "x").front().right() - 1);
+}
+
+// A power clears the x-height with all but its descenders: a letter that dips below its baseline,
+// as y does, sits as high as one that does not (within the pixel its dip may take), alone or as
+// a power's power.
+void FormulaTest::powerWithADescenderSitsAsOneWithout_data()
+{
+    QTest::addColumn<QString>("dipping");
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<QString>("letter");
+
+    QTest::newRow("y") << "x^y"
+                       << "x^v"
+                       << "y";
+    QTest::newRow("p") << "x^p"
+                       << "x^o"
+                       << "p";
+    QTest::newRow("g") << "e^g"
+                       << "e^a"
+                       << "g";
+    QTest::newRow("power of a power") << "e^{y^2}"
+                                      << "e^{v^2}"
+                                      << "y";
+}
+
+void FormulaTest::powerWithADescenderSitsAsOneWithout()
+{
+    QFETCH(QString, dipping);
+    QFETCH(QString, level);
+    QFETCH(QString, letter);
+
+    const QFont font = formulaFont(QuestionFormulaPixels);
+    const auto baselineOf = [&font](const QString &text, const QString &power) {
+        const FormulaLayout layout(treeOf(text), font);
+        for (const FormulaMark &mark : layout.marks())
+            if (mark.kind == FormulaMark::Kind::Text && mark.text == power)
+                return mark.transform.map(QPointF(0, 0)).y();
+        qFatal("no %s in %s", qPrintable(power), qPrintable(text));
+    };
+    const QString levelLetter = level.mid(dipping.indexOf(letter), 1);
+    const qreal raisedBy = baselineOf(level, levelLetter) - baselineOf(dipping, letter);
+    QVERIFY2(raisedBy >= 0 && raisedBy <= 1, qPrintable(QString::number(raisedBy)));
 }
 
 void FormulaTest::fractionStacksItsPartsAboutTheBar()
