@@ -167,6 +167,8 @@ private slots:
     void textIsWhatThePictureShows();
     void looksAlikeMeansAlike_data();
     void looksAlikeMeansAlike();
+    void everyLookAlikeIsItsOwnTwin_data();
+    void everyLookAlikeIsItsOwnTwin();
     void readsOnlyAQuestionSetsFile_data();
     void readsOnlyAQuestionSetsFile();
     void commandLine_data();
@@ -244,10 +246,14 @@ void QuestionSetTest::faults_data()
         << QStringList{"1: question 1 has 6 of its 7 answers",
                        "4: a line of 2003 bytes, too long (at most 1000): \"A: " +
                            QString(37, 'x') + "…\""};
+    QTest::newRow("a line of exactly the most bytes")
+        << source(30, {{1, {"# " + QByteArray(998, 'c'), "Q: q1"}}}) << QStringList{};
     QTest::newRow("a comment too long")
         << source(30, {{1, {"# " + QByteArray(999, 'c'), "Q: q1"}}})
         << QStringList{"1: a line of 1001 bytes, too long (at most 1000): \"# " + QString(38, 'c') +
                        "…\""};
+    QTest::newRow("text of exactly the most characters")
+        << source(30, {{4, {"A: " + QByteArray(200, 'x')}}}) << QStringList{};
     QTest::newRow("text too long for a picture")
         << source(30, {{4, {"A: " + QByteArray(201, 'x')}}})
         << QStringList{"4: a text of 201 characters, too long for a picture (at most 200): \"" +
@@ -256,6 +262,9 @@ void QuestionSetTest::faults_data()
         << source(30, {{4, {"A: " + QByteArray("alpha+").repeated(50) + "alpha"}}})
         << QStringList{"4: a text of 201 characters, too long for a picture (at most 200): \"" +
                        QString("α + ").repeated(10) + "…\""};
+    QTest::newRow("source of exactly the most bytes")
+        << source(30) + QByteArray(QuestionSet::MaxSourceBytes - source(30).size(), '\n')
+        << QStringList{};
     QTest::newRow("source larger than a set can be")
         << source(30) + QByteArray(QuestionSet::MaxSourceBytes, '\n')
         << QStringList{"0: larger than a question set can be (at most 1048576 bytes; a real one "
@@ -347,6 +356,8 @@ void QuestionSetTest::textIsWhatThePictureShows_data()
     QTest::newRow("composed") << QByteArray("e\u0301") << "\u00E9";
     QTest::newRow("composed after a joiner goes") << QByteArray("e\u200D\u0301") << "\u00E9";
     QTest::newRow("no-break space is a space") << QByteArray("cos\u00A0\u00A0alpha") << "cos α";
+    QTest::newRow("tab is a space") << QByteArray("cos\talpha") << "cos α";
+    QTest::newRow("tab in a sentence") << QByteArray("Столиця\tУкраїни") << "Столиця України";
 }
 
 void QuestionSetTest::textIsWhatThePictureShows()
@@ -391,11 +402,100 @@ void QuestionSetTest::looksAlikeMeansAlike()
              same ? sameAsFirst : (second.contains("–") ? sameAsThird : QStringList{}));
 }
 
+// Each letter and sign counted as another against that other, as two answers of one question:
+// the pair is refused as one answer. Letters of another shape stay apart.
+void QuestionSetTest::everyLookAlikeIsItsOwnTwin_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("same");
+
+    const QList<std::pair<const char *, const char *>> twins{
+        // Cyrillic small, then capital
+        {"a", "а"},
+        {"e", "е"},
+        {"o", "о"},
+        {"p", "р"},
+        {"c", "с"},
+        {"y", "у"},
+        {"x", "х"},
+        {"i", "і"},
+        {"j", "ј"},
+        {"s", "ѕ"},
+        {"h", "һ"},
+        {"d", "ԁ"},
+        {"q", "ԛ"},
+        {"w", "ԝ"},
+        {"l", "ӏ"},
+        {"A", "А"},
+        {"B", "В"},
+        {"E", "Е"},
+        {"K", "К"},
+        {"M", "М"},
+        {"H", "Н"},
+        {"O", "О"},
+        {"P", "Р"},
+        {"C", "С"},
+        {"T", "Т"},
+        {"X", "Х"},
+        {"I", "І"},
+        {"J", "Ј"},
+        {"S", "Ѕ"},
+        {"Y", "Ү"},
+        {"I", "Ӏ"},
+        // Greek
+        {"o", "ο"},
+        {"A", "Α"},
+        {"B", "Β"},
+        {"E", "Ε"},
+        {"Z", "Ζ"},
+        {"H", "Η"},
+        {"I", "Ι"},
+        {"K", "Κ"},
+        {"M", "Μ"},
+        {"N", "Ν"},
+        {"O", "Ο"},
+        {"P", "Ρ"},
+        {"T", "Τ"},
+        {"Y", "Υ"},
+        {"X", "Χ"},
+        {"mu", "µ"},
+        // dashes for a minus, and a middle dot for a product
+        {"a - b", "a ‒ b"},
+        {"a - b", "a – b"},
+        {"a - b", "a ﹣ b"},
+        {"a - b", "a － b"},
+        {"a ⋅ b", "a · b"},
+    };
+    for (const auto &[latin, twin] : twins)
+        QTest::addRow("%s as %s", twin, latin)
+            << QString::fromUtf8(latin) << QString::fromUtf8(twin) << true;
+    for (const auto &[latin, other] :
+         {std::pair{"n", "п"}, {"u", "и"}, {"r", "г"}, {"k", "к"}, {"v", "ν"}, {"a - b", "a — b"}})
+        QTest::addRow("%s apart from %s", other, latin)
+            << QString::fromUtf8(latin) << QString::fromUtf8(other) << false;
+}
+
+void QuestionSetTest::everyLookAlikeIsItsOwnTwin()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(bool, same);
+
+    const QuestionSet set = QuestionSet::parse(
+        source(30, {{2, {"A: " + first.toUtf8()}}, {3, {"A: " + second.toUtf8()}}}));
+    QCOMPARE(errorLines(set), same
+                                  ? QStringList{"3: answer 2 of question 1 is the same as answer 1"}
+                                  : QStringList{});
+}
+
 void QuestionSetTest::readsOnlyAQuestionSetsFile_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("failure");
 
+    const QString tooLarge = "larger than a question set can be (at most 1048576 bytes; a real "
+                             "one is a few thousand)";
     QTest::newRow("regular file") << "set.txt" << QString();
     QTest::newRow("link to a regular file") << "link.txt" << QString();
     QTest::newRow("largest") << "largest.txt" << QString();
@@ -407,16 +507,17 @@ void QuestionSetTest::readsOnlyAQuestionSetsFile_data()
                                 << "a named pipe, not a text file";
     QTest::newRow("device") << "/dev/zero"
                             << "a device, not a text file";
-    QTest::newRow("one byte too many")
-        << "huge.txt"
-        << "larger than a question set can be (at most 1048576 bytes; a real one is a few "
-           "thousand)";
+    // A system file reports no size and holds megabytes: what is read counts, not what is said.
+    QTest::newRow("larger than it says") << "/proc/kallsyms" << tooLarge;
+    QTest::newRow("one byte too many") << "huge.txt" << tooLarge;
 }
 
 void QuestionSetTest::readsOnlyAQuestionSetsFile()
 {
     QFETCH(QString, name);
     QFETCH(QString, failure);
+    if (name.startsWith("/proc/") && !QFile::exists(name))
+        QSKIP("this system has no such file");
 
     const ScratchFolder scratch;
     scratch.writeBytes("set.txt", source(30));
