@@ -397,17 +397,21 @@ void EditorTest::refusesToSaveAFaultyTest()
 void EditorTest::closingWithUnsavedChangesAsks_data()
 {
     QTest::addColumn<UnsavedChoice>("choice");
+    QTest::addColumn<bool>("saveFails");
     QTest::addColumn<bool>("closes");
     QTest::addColumn<QByteArray>("saved");
 
-    QTest::addRow("cancel") << UnsavedChoice::Cancel << false << QByteArray("Q: q1\n");
-    QTest::addRow("discard") << UnsavedChoice::Discard << true << QByteArray("Q: q1\n");
-    QTest::addRow("save") << UnsavedChoice::Save << true << QByteArray("Q: q1 + x\n");
+    QTest::addRow("cancel") << UnsavedChoice::Cancel << false << false << QByteArray("Q: q1\n");
+    QTest::addRow("discard") << UnsavedChoice::Discard << false << true << QByteArray("Q: q1\n");
+    QTest::addRow("save") << UnsavedChoice::Save << false << true << QByteArray("Q: q1 + x\n");
+    // The window stays with the text, which is all there is of it now.
+    QTest::addRow("save fails") << UnsavedChoice::Save << true << false << QByteArray();
 }
 
 void EditorTest::closingWithUnsavedChangesAsks()
 {
     QFETCH(UnsavedChoice, choice);
+    QFETCH(bool, saveFails);
     QFETCH(bool, closes);
     QFETCH(QByteArray, saved);
     ScratchFolder folder;
@@ -423,11 +427,23 @@ void EditorTest::closingWithUnsavedChangesAsks()
     QTest::keyClicks(editor.text(), " + x");
     QVERIFY(editor.window.isWindowModified());
     editor.prompts->unsaved = choice;
+    if (saveFails) {
+        // A folder under the text's name, which no file can be saved over.
+        QVERIFY(QFile::remove(folder.filePath("set.txt")));
+        QVERIFY(QDir(folder.path()).mkdir("set.txt"));
+    }
     QCOMPARE(editor.window.close(), closes);
     QCOMPARE(editor.prompts->asked, QStringList{"unsaved: set.txt"});
     QCOMPARE(editor.window.isVisible(), !closes);
-    QCOMPARE(fileBytes(folder.filePath("set.txt")), saved);
     QCOMPARE(editor.text()->toPlainText(), QStringLiteral("Q: q1 + x\n"));
+    QCOMPARE(editor.window.isWindowModified(), !closes || choice == UnsavedChoice::Discard);
+    if (saveFails) {
+        QCOMPARE(editor.prompts->told.size(), 1);
+        QCOMPARE(editor.prompts->told[0].tone, Tone::Failure);
+        return;
+    }
+    QVERIFY(editor.prompts->told.isEmpty());
+    QCOMPARE(fileBytes(folder.filePath("set.txt")), saved);
 }
 
 void EditorTest::opensOnlyAQuestionSetText_data()
