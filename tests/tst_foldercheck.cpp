@@ -474,21 +474,30 @@ void FolderCheckTest::commandLine_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
+    QTest::addColumn<QString>("takenAway"); // a file of the complete folder
 
     const QString usage = "\n\nUsage: " + QStringLiteral(ZARNIVO_CHECK) + " [options] [folder]\n";
-    QTest::newRow("unknown option") << QStringList{"--quick"} << 2 << QString()
-                                    << "zarnivo-check: Unknown option 'quick'." + usage;
+    QTest::newRow("unknown option")
+        << QStringList{"--quick"} << 2 << QString()
+        << "zarnivo-check: Unknown option 'quick'." + usage << QString();
     QTest::newRow("two folders") << QStringList{"a", "b"} << 2 << QString()
-                                 << "zarnivo-check: too many arguments" + usage;
+                                 << "zarnivo-check: too many arguments" + usage << QString();
     QTest::newRow("version") << QStringList{"--version"} << 0
-                             << QStringLiteral("zarnivo-check " ZARNIVO_VERSION "\n") << QString();
+                             << QStringLiteral("zarnivo-check " ZARNIVO_VERSION "\n") << QString()
+                             << QString();
     QTest::newRow("no such folder")
         << QStringList{"nowhere"} << 2 << QString()
-        << "zarnivo-check: cannot enter nowhere: No such file or directory\n";
+        << "zarnivo-check: cannot enter nowhere: No such file or directory\n"
+        << QString();
     QTest::newRow("ready") << QStringList{} << 0
                            << "Ready for a test: all 240 question files and both artwork files "
                               "are in order.\n"
-                           << QString();
+                           << QString() << QString();
+    QTest::newRow("not ready") << QStringList{"."} << 1
+                               << "I3.jpg: missing; a test stops at question 3 with \"Cannot "
+                                  "open file I3.jpg.\"\nNot ready: 1 problem can stop a test; 0 "
+                                  "more notes above.\n"
+                               << QString() << questionFile(3);
 }
 
 void FolderCheckTest::commandLine()
@@ -497,9 +506,12 @@ void FolderCheckTest::commandLine()
     QFETCH(int, status);
     QFETCH(QString, out);
     QFETCH(QString, err);
+    QFETCH(QString, takenAway);
 
     const ScratchFolder folder;
     writeCompleteFolder(folder);
+    if (!takenAway.isEmpty())
+        QVERIFY(QFile::remove(folder.filePath(takenAway)));
     const ToolRun run = runTool(QStringLiteral(ZARNIVO_CHECK), arguments);
     QCOMPARE(run.status, status);
     QCOMPARE(run.out, out);
