@@ -182,6 +182,8 @@ private slots:
     void followsNoLinkAndWritesOnlyItsOwnFiles_data();
     void followsNoLinkAndWritesOnlyItsOwnFiles();
     void writesAllOrNothing();
+    void putsTheOldSetBackWhenAStepFails_data();
+    void putsTheOldSetBackWhenAStepFails();
     void refusesAFolderItCannotMake();
     void draftFollowsTheText();
     void spellingsToColour_data();
@@ -791,6 +793,95 @@ void QuestionSetTest::writesAllOrNothing()
     QCOMPARE(snapshot(folder), (QStringList{"I1.jpg: file " + QByteArray("new one").toHex(),
                                             "I1z1.jpg: file " + changed[1].jpeg.toHex(),
                                             "I1z2.jpg: file " + QByteArray("new three").toHex()}));
+}
+
+// zarnivo-set replacing a whole old set, with one system call of its writing made to fail (by
+// a library preloaded into it): whichever step fails, the folder is as it was, byte for byte,
+// and the message says so; where even putting the old files back fails, it says how many, and
+// none of the teacher's files is lost.
+void QuestionSetTest::putsTheOldSetBackWhenAStepFails_data()
+{
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<int>("at");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("message"); // after "zarnivo-set: "; one * stands for any text
+
+    const QString asItWas = ": Input/output error; the folder is as it was";
+    const int files = PicturePlaces::QuestionCount * (1 + PicturePlaces::AnswerFileCount);
+    QTest::newRow("the staging folder") << "mkdirat" << 1 << "fail"
+                                        << "cannot make a staging folder in set" + asItWas;
+    QTest::newRow("the folder for the old files")
+        << "mkdirat" << 2 << "fail"
+        << "cannot make a staging folder in set" + asItWas;
+    QTest::newRow("flushing the first new file") << "fsync" << 1 << "fail"
+                                                 << "cannot write I1.jpg into set" + asItWas;
+    QTest::newRow("flushing the new files' folder")
+        << "fsync" << files + 1 << "fail"
+        << "cannot flush the new pictures to disk in set" + asItWas;
+    QTest::newRow("moving the first old file aside")
+        << "renameat" << 1 << "fail"
+        << "cannot move the old I1.jpg aside in set" + asItWas;
+    QTest::newRow("putting the first new file in place")
+        << "renameat" << 2 << "fail"
+        << "cannot put the new I1.jpg in place in set" + asItWas;
+    QTest::newRow("putting the last new file in place")
+        << "renameat" << 2 * files << "fail"
+        << "cannot put the new " + PicturePlaces::answerFile(30, 7) + " in place in set" + asItWas;
+    QTest::newRow("flushing the folder once all are in place")
+        << "fsync" << files + 2 << "fail"
+        << "cannot flush set to disk" + asItWas;
+    QTest::newRow("putting the old files back fails too")
+        << "renameat" << 3 << "fail-onward"
+        << "cannot move the old I1z1.jpg aside in set: Input/output error; 1 picture could not "
+           "be put back (the old files are kept in set/*/previous)";
+}
+
+void QuestionSetTest::putsTheOldSetBackWhenAStepFails()
+{
+    QFETCH(QString, call);
+    QFETCH(int, at);
+    QFETCH(QString, action);
+    QFETCH(QString, message);
+
+    const ScratchFolder scratch;
+    QVERIFY(QDir(scratch.path()).mkdir("set"));
+    QStringList names;
+    for (int question = 1; question <= PicturePlaces::QuestionCount; ++question) {
+        names << PicturePlaces::questionFile(question);
+        for (int answer = 1; answer <= PicturePlaces::AnswerFileCount; ++answer)
+            names << PicturePlaces::answerFile(question, answer);
+    }
+    for (const QString &name : names)
+        scratch.writeBytes("set/" + name, "old " + name.toUtf8());
+    scratch.writeBytes("set/notes.txt", "the teacher's notes");
+    const QStringList before = snapshot(scratch.filePath("set"));
+
+    const ToolRun run = runTool(
+        QStringLiteral(ZARNIVO_SET), {"--force", SAMPLE_SET, "set"},
+        {"LD_PRELOAD=" CALL_FAULT, "ZARNIVO_FAULT_CALL=" + call,
+         "ZARNIVO_FAULT_AT=" + QString::number(at), "ZARNIVO_FAULT_ACTION=" + action,
+         "ASAN_OPTIONS=" + qEnvironmentVariable("ASAN_OPTIONS") + ":verify_asan_link_order=0"});
+    QCOMPARE(run.status, 1);
+    const QString said = run.err.trimmed().split('\n').last();
+    const QStringList known = ("zarnivo-set: " + message).split('*');
+    QVERIFY2(known.size() == 1 ? said == known.first()
+                               : said.startsWith(known.first()) && said.endsWith(known.last()),
+             qPrintable(said));
+    if (action == "fail") {
+        QCOMPARE(snapshot(scratch.filePath("set")), before);
+        return;
+    }
+    // Every old file is in its place or among the old files kept.
+    const QStringList staging =
+        QDir(scratch.filePath("set")).entryList({".zarnivo-set-*"}, QDir::Dirs | QDir::Hidden);
+    QCOMPARE(staging.size(), 1);
+    for (const QString &name : names) {
+        const QByteArray old = "old " + name.toUtf8();
+        QVERIFY2(fileBytes(scratch.filePath("set/" + name)) == old ||
+                     fileBytes(scratch.filePath("set/" + staging[0] + "/previous/" + name)) == old,
+                 qPrintable(name));
+    }
+    QCOMPARE(fileBytes(scratch.filePath("set/notes.txt")), "the teacher's notes");
 }
 
 void QuestionSetTest::refusesAFolderItCannotMake()

@@ -92,9 +92,10 @@ QImage markedPicture(QSize size, const QColor &colour)
     return image;
 }
 
-ToolRun runTool(const QString &program, const QStringList &arguments)
+ToolRun runTool(const QString &program, const QStringList &arguments, const QStringList &settings)
 {
     QProcess tool;
+    tool.setEnvironment(QProcess::systemEnvironment() + settings);
     tool.start(program, arguments);
     if (!tool.waitForFinished())
         return {};

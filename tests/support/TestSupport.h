@@ -72,8 +72,10 @@ struct ToolRun
     QString err;
 };
 
-// Runs `program` in the working directory and waits for it to end.
-ToolRun runTool(const QString &program, const QStringList &arguments);
+// Runs `program` in the working directory, in this process's environment with `settings` added,
+// and waits for it to end.
+ToolRun runTool(const QString &program, const QStringList &arguments,
+                const QStringList &settings = {});
 
 // A random source that gives the values it was told, then 0 for ever. Every draw must be over the
 // range the program draws from at that point, told or not: after a reseed, the 20 questions of a

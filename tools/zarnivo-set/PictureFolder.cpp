@@ -248,9 +248,10 @@ std::optional<QString> SetReplacement::undone(const QString &failure)
     const int lost = undo();
     if (lost == 0)
         return failure + QStringLiteral("; the folder is as it was");
-    return failure + QStringLiteral("; %1 pictures could not be put back as they were (the old "
-                                    "ones are kept in %2/%3/previous)")
-                         .arg(lost)
+    return failure + QStringLiteral("; %1 could not be put back (the old files are kept in "
+                                    "%2/%3/previous)")
+                         .arg(lost == 1 ? QStringLiteral("1 picture")
+                                        : QStringLiteral("%1 pictures").arg(lost))
                          .arg(m_folderPath, QFile::decodeName(m_stagingName));
 }
 
@@ -265,15 +266,19 @@ void SetReplacement::commit()
     removeStaging();
 }
 
-// Returns how many files could not be put back as they were.
+// Returns how many pictures could not be put back as they were, one for each name: a name is as
+// it was once its old file is back (which replaces a new one left there), or, without an old
+// file, once the new one is gone.
 int SetReplacement::undo()
 {
     int lost = 0;
     for (auto move = m_moves.rbegin(); move != m_moves.rend(); ++move) {
         const char *name = move->name.constData();
-        if (move->newInPlace && ::renameat(m_folder, name, m_staging.fd(), name) != 0)
-            ++lost;
-        if (move->oldAside && ::renameat(m_previous.fd(), name, m_folder, name) != 0)
+        const bool newTaken =
+            !move->newInPlace || ::renameat(m_folder, name, m_staging.fd(), name) == 0;
+        const bool asItWas =
+            move->oldAside ? ::renameat(m_previous.fd(), name, m_folder, name) == 0 : newTaken;
+        if (!asItWas)
             ++lost;
     }
     m_moves.clear();

@@ -1,0 +1,207 @@
+// SPDX-FileCopyrightText: 2026 The Zarnivo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Preloaded into a program under test (LD_PRELOAD), this makes one call of one system function
+// go wrong, chosen by the environment:
+//   ZARNIVO_FAULT_CALL    the function: renameat, rename, fsync, fdatasync, write, read, openat,
+//                         open, mkdirat, unlinkat or close
+//   ZARNIVO_FAULT_AT      which of its calls, counted from 1 (default 1)
+//   ZARNIVO_FAULT_ACTION  fail        that call fails and does nothing (the default)
+//                         fail-onward that call and every later one fail
+//                         kill        the process is killed as that call starts
+//                         kill-after  the process is killed once that call has returned
+//   ZARNIVO_FAULT_ERRNO   the error a failing call sets (default EIO)
+// Calls of the other functions, and every call while ZARNIVO_FAULT_CALL is unset, pass through.
+
+#include <atomic>
+#include <cerrno>
+#include <cstdarg>
+#include <cstdlib>
+#include <cstring>
+
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+namespace {
+
+enum class Action { Fail, FailOnward, Kill, KillAfter };
+
+struct Fault
+{
+    const char *call = nullptr;
+    long at = 1;
+    Action action = Action::Fail;
+    int error = EIO;
+};
+
+long numberFrom(const char *name, long fallback)
+{
+    const char *text = std::getenv(name);
+    if (text == nullptr || *text == '\0')
+        return fallback;
+    char *end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    return *end == '\0' ? value : fallback;
+}
+
+Action actionFrom(const char *text)
+{
+    if (text == nullptr || std::strcmp(text, "fail") == 0)
+        return Action::Fail;
+    if (std::strcmp(text, "fail-onward") == 0)
+        return Action::FailOnward;
+    if (std::strcmp(text, "kill") == 0)
+        return Action::Kill;
+    if (std::strcmp(text, "kill-after") == 0)
+        return Action::KillAfter;
+    // A misspelt action must not pass for a run without a fault.
+    std::abort();
+}
+
+const Fault &fault()
+{
+    static const Fault chosen{std::getenv("ZARNIVO_FAULT_CALL"), numberFrom("ZARNIVO_FAULT_AT", 1),
+                              actionFrom(std::getenv("ZARNIVO_FAULT_ACTION")),
+                              int(numberFrom("ZARNIVO_FAULT_ERRNO", EIO))};
+    return chosen;
+}
+
+std::atomic<long> calls{0};
+
+// What happens to this call of `name`.
+enum class Verdict { Pass, Fail, KillAfter };
+
+Verdict judge(const char *name)
+{
+    const Fault &chosen = fault();
+    if (chosen.call == nullptr || std::strcmp(chosen.call, name) != 0)
+        return Verdict::Pass;
+    const long call = ++calls;
+    const bool reached =
+        chosen.action == Action::FailOnward ? call >= chosen.at : call == chosen.at;
+    if (!reached)
+        return Verdict::Pass;
+    switch (chosen.action) {
+    case Action::Kill:
+        ::kill(::getpid(), SIGKILL);
+        break;
+    case Action::KillAfter:
+        return Verdict::KillAfter;
+    case Action::Fail:
+    case Action::FailOnward:
+        break;
+    }
+    return Verdict::Fail;
+}
+
+template <typename Function>
+Function next(const char *name)
+{
+    return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
+}
+
+// Runs the real call unless this one is to fail; kills the process after it if asked.
+template <typename Function, typename... Arguments>
+auto faulted(const char *name, Function real, Arguments... arguments)
+{
+    const Verdict verdict = judge(name);
+    if (verdict == Verdict::Fail) {
+        errno = fault().error;
+        return decltype(real(arguments...))(-1);
+    }
+    const auto result = real(arguments...);
+    if (verdict == Verdict::KillAfter)
+        ::kill(::getpid(), SIGKILL);
+    return result;
+}
+
+} // namespace
+
+extern "C" {
+
+int renameat(int fromFolder, const char *from, int toFolder, const char *to)
+{
+    static const auto real = next<decltype(&::renameat)>("renameat");
+    return faulted("renameat", real, fromFolder, from, toFolder, to);
+}
+
+int rename(const char *from, const char *to)
+{
+    static const auto real = next<decltype(&::rename)>("rename");
+    return faulted("rename", real, from, to);
+}
+
+int fsync(int fd)
+{
+    static const auto real = next<decltype(&::fsync)>("fsync");
+    return faulted("fsync", real, fd);
+}
+
+int fdatasync(int fd)
+{
+    static const auto real = next<decltype(&::fdatasync)>("fdatasync");
+    return faulted("fdatasync", real, fd);
+}
+
+ssize_t write(int fd, const void *data, size_t size)
+{
+    static const auto real = next<decltype(&::write)>("write");
+    return faulted("write", real, fd, data, size);
+}
+
+ssize_t read(int fd, void *data, size_t size)
+{
+    static const auto real = next<decltype(&::read)>("read");
+    return faulted("read", real, fd, data, size);
+}
+
+int mkdirat(int folder, const char *name, mode_t mode)
+{
+    static const auto real = next<decltype(&::mkdirat)>("mkdirat");
+    return faulted("mkdirat", real, folder, name, mode);
+}
+
+int unlinkat(int folder, const char *name, int flags)
+{
+    static const auto real = next<decltype(&::unlinkat)>("unlinkat");
+    return faulted("unlinkat", real, folder, name, flags);
+}
+
+int close(int fd)
+{
+    static const auto real = next<decltype(&::close)>("close");
+    return faulted("close", real, fd);
+}
+
+// The mode is passed on only where the flags say there is one.
+int openat(int folder, const char *name, int flags, ...)
+{
+    static const auto real = next<decltype(&::openat)>("openat");
+    mode_t mode = 0;
+    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
+        va_list rest;
+        va_start(rest, flags);
+        mode = mode_t(va_arg(rest, int));
+        va_end(rest);
+    }
+    return faulted("openat", real, folder, name, flags, mode);
+}
+
+int open(const char *name, int flags, ...)
+{
+    static const auto real = next<decltype(&::open)>("open");
+    mode_t mode = 0;
+    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
+        va_list rest;
+        va_start(rest, flags);
+        mode = mode_t(va_arg(rest, int));
+        va_end(rest);
+    }
+    return faulted("open", real, name, flags, mode);
+}
+
+} // extern "C"
