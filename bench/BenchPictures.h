@@ -13,8 +13,4 @@ namespace BenchPictures {
 // A formula in black on white inside a scalloped border, the look of the question pictures.
 QImage formula(QSize size, const QString &text);
 
-// A camera-like scene: smooth colour fields, mid-scale texture and sensor noise, so that it
-// compresses about as well as a real photograph.
-QImage photograph(QSize size, unsigned seed);
-
 } // namespace BenchPictures

@@ -5,6 +5,7 @@
 
 #include "BenchPictures.h"
 #include "common/JpegWriter.h"
+#include "common/Photograph.h"
 #include "picture/PicturePlaces.h"
 
 #include <QFile>
@@ -46,7 +47,7 @@ QuestionSetFolder::QuestionSetFolder(Pictures pictures)
     for (int index = 0; index < FileCount; ++index) {
         const QImage image = pictures == Pictures::DesignSize
                                  ? designPicture(index)
-                                 : BenchPictures::photograph(PhotographSize, unsigned(index + 1));
+                                 : photograph(PhotographSize, unsigned(index + 1));
         writeFile(index, encodeJpeg(image, options));
     }
     linkQuestions();

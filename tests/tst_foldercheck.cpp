@@ -280,8 +280,9 @@ void FolderCheckTest::findsEachProblem_data()
                                     << false;
     QTest::newRow("costly progressive")
         << Damage::CostlyProgressive << "I6.jpg"
-        << "over the program's picture limits (it claims more decoding work than its size "
-           "allows); a test shows \"JPEG error #1002.\" at question 6"
+        << "over the program's picture limits (its scans claim far more decoding work than their "
+           "data holds, as only a damaged or forged file's do); a test shows \"JPEG error "
+           "#1002.\" at question 6"
         << false;
     QTest::newRow("over the file cap")
         << Damage::OverFileCap << "I8z2.jpg"
@@ -291,8 +292,10 @@ void FolderCheckTest::findsEachProblem_data()
         << false;
     QTest::newRow("over the codec's memory")
         << Damage::OverCodecMemory << "I9.jpg"
-        << "over the program's picture limits (its decoding needs more than 256 MB); a test "
-           "shows \"JPEG error #49.\" at question 9"
+        << "over the program's picture limits (as a progressive picture its decoding needs more "
+           "than 320 MB, more than a photograph of 51 megapixels; save it smaller, or as a "
+           "baseline JPEG, which needs almost none); a test shows \"JPEG error #49.\" at "
+           "question 9"
         << false;
     QTest::newRow("truncated")
         << Damage::Truncated << "I1.jpg"

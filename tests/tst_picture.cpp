@@ -828,6 +828,10 @@ void PictureTest::hostileFilesStayWithinLimits_data()
         << HostileJpeg::costlyProgressive(11000, 11000, 100) << qint64(0) << "JPEG error #1002.";
     QTest::newRow("costly progressive, stopped while it decodes")
         << HostileJpeg::costlyProgressive(5000, 5000, 100) << qint64(0) << "JPEG error #1002.";
+    // Comments fill a file without earning the decode any work.
+    QTest::newRow("costly progressive padded with comments")
+        << HostileJpeg::withComments(HostileJpeg::costlyProgressive(7000, 7000, 100), 1'000'000)
+        << qint64(0) << "JPEG error #1002.";
     QTest::newRow("2 GB sparse file") << encodeJpeg(filled({64, 64}, Qt::blue)) << (qint64(2) << 30)
                                       << "Out of memory while expanding memory stream.";
     QTest::newRow("65500 x 65500 progressive header")
@@ -865,7 +869,7 @@ void PictureTest::hostileFilesStayWithinLimits()
     QCOMPARE(shown, message.isEmpty() ? QStringList() : QStringList{message});
 
     if (const JpegPicture *picture = stage.box->picture()) {
-        QVERIFY(picture->decodingWork() <= JpegCodec::workBudget(std::size_t(bytes.size())));
+        QVERIFY(picture->decodingWork() <= JpegCodec::MaxWork);
         QVERIFY2(picture->data().empty(), "a decoded picture keeps its file's bytes");
         if (message.isEmpty())
             QVERIFY(stage.at(screen, control.width() - 1, control.height() - 1) != Background);

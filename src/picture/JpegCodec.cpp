@@ -22,11 +22,20 @@ extern "C" {
 namespace JpegCodec {
 namespace {
 
-// The codec's progress monitor, which counts the work of reading the scans against a budget.
+// The codec's progress monitor, which counts the work of reading the scans against the
+// allowance their data earns.
 struct WorkCounter : jpeg_progress_mgr
 {
-    long long budget;
     long long done;
+    long long clearing;
+    // The bytes of scan data read, which earn the allowance.
+    long long scanBytes;
+    // Where the codec stood at the last call: the bytes it had read, its scan and iMCU row.
+    long long consumed;
+    int scan;
+    JDIMENSION row;
+    std::size_t dataSize;
+    bool arithmetic;
     // True only while the scans are read; the output pass is bounded by the rows shown.
     bool readingScans;
 };
@@ -96,6 +105,26 @@ long long blocksOfScanRow(const jpeg_decompress_struct *codec)
     return blocks;
 }
 
+long long bytesRead(const jpeg_decompress_struct *codec, const WorkCounter *work)
+{
+    return static_cast<long long>(work->dataSize - codec->src->bytes_in_buffer);
+}
+
+// The bytes read since the last call are scan data when the codec has read one more row of the
+// same scan since; otherwise it read markers, which earn nothing.
+void countScanData(const jpeg_decompress_struct *codec, WorkCounter *work)
+{
+    const long long consumed = bytesRead(codec, work);
+    if (codec->input_scan_number == work->scan && codec->input_iMCU_row == work->row + 1) {
+        const long long bytes = consumed - work->consumed;
+        work->scanBytes += bytes;
+        work->done += bytes * (work->arithmetic ? ArithmeticByteWork : HuffmanByteWork);
+    }
+    work->consumed = consumed;
+    work->scan = codec->input_scan_number;
+    work->row = codec->input_iMCU_row;
+}
+
 // Called before each row of a scan is read (and once a scan, before its markers).
 void countWork(j_common_ptr common)
 {
@@ -107,23 +136,30 @@ void countWork(j_common_ptr common)
     auto *work = static_cast<WorkCounter *>(codec->progress);
     if (!work->readingScans)
         return;
-    const long long row = blocksOfScanRow(codec);
-    if (work->done + row > work->budget)
+    countScanData(codec, work);
+    const long long row = PassWork * blocksOfScanRow(codec);
+    if (work->done + row > workAllowance(work->clearing, work->scanBytes, work->arithmetic))
         raiseFromCodec(common, OverWorkBudget);
     work->done += row;
 }
 
 // A file of several scans is cleared and read whole before its first row: the clearing and one
 // pass over every block are work no such file can avoid, refused before any memory is set
-// aside when the budget cannot hold them.
+// aside when all the data left in the file could not earn them.
 void startCountingScans(j_decompress_ptr codec, WorkCounter *work)
 {
     if (!jpeg_has_multiple_scans(codec))
         return;
-    const long long blocks = blocksOfAllComponents(codec);
-    if (2 * blocks > work->budget)
+    work->clearing = PassWork * blocksOfAllComponents(codec);
+    work->consumed = bytesRead(codec, work);
+    work->arithmetic = codec->arith_code;
+    const long long dataLeft = static_cast<long long>(work->dataSize) - work->consumed;
+    if (2 * work->clearing > workAllowance(work->clearing, dataLeft, work->arithmetic))
         raiseFromCodec(reinterpret_cast<j_common_ptr>(codec), OverWorkBudget);
-    work->done = blocks;
+    work->done = work->clearing;
+    work->scanBytes = 0;
+    work->scan = codec->input_scan_number;
+    work->row = codec->input_iMCU_row;
     work->readingScans = true;
 }
 
@@ -142,7 +178,7 @@ void open(Session *session, const std::uint8_t *data, std::size_t size)
     jpeg_decompress_struct *codec = &session->codec;
     jpeg_create_decompress(codec);
     codec->mem->max_memory_to_use = MaxMemory;
-    session->work.budget = workBudget(size);
+    session->work.dataSize = size;
     codec->progress = &session->work;
     jpeg_mem_src(codec, data, static_cast<unsigned long>(size));
 }

@@ -29,26 +29,51 @@ constexpr int OverMemoryCode = 49;
 
 // A progressive file needs far fewer; more only make a forged file decode for a long time.
 constexpr int MaxScans = 100;
-// The codec's working memory, which a progressive file's coefficient store would exceed.
-constexpr long MaxMemory = 256L * 1024 * 1024;
+// The codec's working memory, which a progressive file's coefficient store would exceed: a
+// photograph of 51 Mpx in 4:4:4 needs 306 MB of it.
+constexpr long MaxMemory = 320L * 1024 * 1024;
 
-// The work of decoding a file of several scans, in block passes: its coefficient store is
-// cleared once, then each scan passes over every 8 x 8 block of the components it carries.
-// Real pictures carry their work in their bytes (Debian's progressive wallpapers up to 18 Mpx
-// need at most 3.6 block passes a byte and 3.9 million in all, a flat colour 28 a byte), while a
-// forged header claims work its bytes cannot hold. So the work allowed grows with the file's
-// size, as a zip tool's ratio limit does, under a cap; counted, not timed, so every machine
-// gives the same verdict.
-constexpr long long WorkForAnyFile = 1'000'000;
-constexpr long long WorkPerByte = 64;
-constexpr long long MaxWork = 6'000'000;
+// The work of decoding a file of several scans, in units that follow its time: its coefficient
+// store is cleared once and each scan passes over every 8 x 8 block of the components it
+// carries, while the entropy decoder reads each byte of the scans' data, about four times as
+// slowly for arithmetic coding as for Huffman coding. Measured on 51 Mpx photographs in every
+// standard script, a block pass takes about 18 ns, a Huffman-coded byte 27 ns and an
+// arithmetic-coded byte 100 ns: one unit is about 9 ns.
+constexpr long long PassWork = 2;
+constexpr long long HuffmanByteWork = 3;
+constexpr long long ArithmeticByteWork = 11;
 
-// The block passes a file of `fileSize` bytes may take to decode.
-constexpr long long workBudget(std::size_t fileSize)
+// Real pictures carry their work in their bytes: photographs take at most 6 block passes a byte
+// of scan data, a flat colour 28, while a forged file's empty scans claim passes its bytes cannot
+// hold. So the work allowed grows with the scan data read so far, as a zip tool's ratio limit
+// does, beyond the clearing of the file's coefficient store: bytes that only fill a file
+// (comments, repeated tables) earn nothing.
+constexpr long long PassesPerByte = 64;
+// The smaller budget of the fuzzing build, where no input may cost more than a few milliseconds.
+#ifdef ZARNIVO_FUZZ_BUDGET
+constexpr long long BudgetScale = 1000;
+#else
+constexpr long long BudgetScale = 1;
+#endif
+// The work any file may take before its data earns more: about 10 ms.
+constexpr long long WorkForAnyFile = 1'000'000 / BudgetScale;
+// The largest photograph the program reads: the codec's memory full of blocks, each passed over
+// at most seven times by a standard script (4:2:0 colour, ten scans, takes 6.3 a block with the
+// clearing), and a whole file of the largest size, 28 MB, of arithmetic-coded scan data.
+constexpr long long LargestFileBytes = 28LL * 1024 * 1024;
+constexpr long long LargestPictureBlocks = MaxMemory / (64 * 2);
+constexpr long long MaxWork =
+    (PassWork * 7 * LargestPictureBlocks + ArithmeticByteWork * LargestFileBytes) / BudgetScale;
+
+// The work a file whose coefficient store takes `clearing` to clear may have taken once its
+// scans have given `scanBytes` bytes of data.
+constexpr long long workAllowance(long long clearing, long long scanBytes, bool arithmetic)
 {
-    // Clamped first, so that no file size can overflow the product.
-    const auto bytes = static_cast<long long>(std::min<std::size_t>(fileSize, MaxWork));
-    return std::min(MaxWork, WorkForAnyFile + WorkPerByte * bytes);
+    const long long perByte =
+        PassWork * PassesPerByte + (arithmetic ? ArithmeticByteWork : HuffmanByteWork);
+    // Clamped first, so that no count can overflow the product.
+    const long long bytes = std::min(scanBytes, MaxWork);
+    return std::min(MaxWork, clearing + WorkForAnyFile + perByte * bytes);
 }
 
 struct Header
@@ -81,8 +106,8 @@ public:
     // the codec is let go whatever the outcome.
     void decode(QSize visible, QImage &image);
 
-    // The block passes the decode counted, at most workBudget() of the data's size: 0 before it,
-    // and for a file of one scan, which is decoded only down to its last shown row.
+    // The work the decode counted, at most MaxWork: 0 before it, and for a file of one scan,
+    // which is decoded only down to its last shown row.
     long long work() const { return m_work; }
 
 private:

@@ -32,7 +32,7 @@ public:
     bool isProgressive() const { return m_reader.header().progressive; }
     // The file's bytes, kept only to decode from: empty once the picture is decoded.
     const Bytes &data() const { return m_data; }
-    // The block passes its decode counted (JpegCodec::Reader::work()).
+    // The work its decode counted (JpegCodec::Reader::work()).
     long long decodingWork() const { return m_reader.work(); }
 
     // The decoded bitmap, at most `visible` in size, made at the first call and reused after.

@@ -75,6 +75,19 @@ QByteArray scanHeader(int first, int last, int high, int low)
     return bytesOf({1, 1, 0x00, first, last, high << 4 | low});
 }
 
+// Comment segments of `bytes` bytes in all.
+QByteArray commentSegments(qsizetype bytes)
+{
+    QByteArray comments;
+    for (qsizetype left = bytes; left > 0;) {
+        // Each segment costs its marker and length, 4 bytes of the total.
+        const qsizetype payload = std::clamp<qsizetype>(left - 4, 0, MaxSegmentPayload);
+        appendSegment(comments, Comment, QByteArray(payload, 'z'));
+        left -= payload + 4;
+    }
+    return comments;
+}
+
 } // namespace
 
 QByteArray claimingSize(const QByteArray &jpeg, int width, int height)
@@ -100,14 +113,7 @@ QByteArray withRepeatedLastScan(const QByteArray &jpeg, int copies)
 
 QByteArray withComments(const QByteArray &jpeg, qsizetype bytes)
 {
-    QByteArray comments;
-    for (qsizetype left = bytes; left > 0;) {
-        // Each segment costs its marker and length, 4 bytes of the total.
-        const qsizetype payload = std::clamp<qsizetype>(left - 4, 0, MaxSegmentPayload);
-        appendSegment(comments, Comment, QByteArray(payload, 'z'));
-        left -= payload + 4;
-    }
-    return jpeg.left(2) + comments + jpeg.mid(2);
+    return jpeg.left(2) + commentSegments(bytes) + jpeg.mid(2);
 }
 
 QByteArray costlyProgressive(int width, int height, int scans)
@@ -134,7 +140,10 @@ QByteArray overCodecMemory()
         for (int x = 0; x < tile.width(); ++x)
             tile.setPixel(x, y, qRgb(x * 4, y * 4, (x ^ y) * 4));
     const QByteArray progressive = encodeJpeg(tile, {.progressive = true});
-    return claimingSize(withComments(progressive, 100'000), 10000, 10000);
+    // Comments after the scans, which the decode never reaches, give it bytes enough for the
+    // work its header claims.
+    const QByteArray claimed = claimingSize(progressive, 12000, 12000);
+    return claimed.chopped(2) + commentSegments(200'000) + claimed.right(2);
 }
 
 } // namespace HostileJpeg

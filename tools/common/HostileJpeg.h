@@ -25,8 +25,8 @@ QByteArray withComments(const QByteArray &jpeg, qsizetype bytes);
 // byte of all the shapes measured.
 QByteArray costlyProgressive(int width, int height, int scans);
 
-// A progressive colour file with bytes enough for the work its 10000 x 10000 header claims,
-// whose coefficient store would take about 300 MB: over the codec's memory, within its budget.
+// A progressive colour file whose 12000 x 12000 header claims a coefficient store of about
+// 430 MB, with bytes enough for the work it claims: over the codec's memory, within its budget.
 QByteArray overCodecMemory();
 
 } // namespace HostileJpeg

@@ -73,6 +73,14 @@ Rows rowsFor(const QImage &image, JpegOptions::Colour colour)
     return rows;
 }
 
+void setSampling(jpeg_compress_struct *codec, JpegOptions::Sampling sampling)
+{
+    codec->comp_info[0].h_samp_factor = sampling == JpegOptions::Sampling::S444 ? 1 : 2;
+    codec->comp_info[0].v_samp_factor = sampling == JpegOptions::Sampling::S420 ? 2 : 1;
+    for (int c = 1; c < 3; ++c)
+        codec->comp_info[c].h_samp_factor = codec->comp_info[c].v_samp_factor = 1;
+}
+
 // Kept free of C++ objects with destructors: longjmp skips them.
 int compress(jpeg_compress_struct *codec, JpegErrorManager *errors, const Rows *rows, int width,
              int height, const JpegOptions *options, unsigned char **out, unsigned long *outSize)
@@ -90,6 +98,9 @@ int compress(jpeg_compress_struct *codec, JpegErrorManager *errors, const Rows *
     jpeg_set_defaults(codec);
     jpeg_set_quality(codec, options->quality, TRUE);
     codec->write_JFIF_header = options->header == JpegOptions::Header::Jfif;
+    if (rows->components == 3)
+        setSampling(codec, options->sampling);
+    codec->arith_code = options->arithmetic;
     if (options->progressive)
         jpeg_simple_progression(codec);
     jpeg_start_compress(codec, TRUE);

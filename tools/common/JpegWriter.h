@@ -12,9 +12,13 @@ struct JpegOptions
 {
     enum class Header { Jfif, Exif, None };
     enum class Colour { Rgb, Greyscale, Cmyk };
+    // How the colour is sampled: every pixel, every second column, every second column and row.
+    enum class Sampling { S444, S422, S420 };
 
     int quality = 92;
     bool progressive = false;
+    bool arithmetic = false;
+    Sampling sampling = Sampling::S420;
     Header header = Header::Jfif;
     Colour colour = Colour::Rgb;
 };

@@ -54,9 +54,12 @@ QString limitExceeded(const PictureFailure &failure)
     case JpegCodec::TooManyScans:
         return QStringLiteral("more than %1 scans").arg(JpegCodec::MaxScans);
     case JpegCodec::OverWorkBudget:
-        return QStringLiteral("it claims more decoding work than its size allows");
+        return QStringLiteral("its scans claim far more decoding work than their data holds, as "
+                              "only a damaged or forged file's do");
     case JpegCodec::OverMemoryCode:
-        return QStringLiteral("its decoding needs more than %1 MB")
+        return QStringLiteral("as a progressive picture its decoding needs more than %1 MB, more "
+                              "than a photograph of 51 megapixels; save it smaller, or as a "
+                              "baseline JPEG, which needs almost none")
             .arg(JpegCodec::MaxMemory / Megabyte);
     default:
         return QStringLiteral("too large a picture to hold");
