@@ -204,9 +204,8 @@ private slots:
     void damagedDataDrawsWithoutMessage();
     void replacedPictureLeavesNoPixels_data();
     void replacedPictureLeavesNoPixels();
-    void replacementReusesOnlyAnUnsharedBitmap();
-    void undecodedPictureKeepsNoReplacedBitmap_data();
-    void undecodedPictureKeepsNoReplacedBitmap();
+    void undecodablePictureShowsNothing_data();
+    void undecodablePictureShowsNothing();
     void clicks_data();
     void clicks();
 
@@ -221,7 +220,6 @@ private slots:
     void failedDecodeIsNotRetried();
     void hostileFilesStayWithinLimits_data();
     void hostileFilesStayWithinLimits();
-
 };
 
 void PictureTest::initTestCase()
@@ -597,42 +595,7 @@ void PictureTest::replacedPictureLeavesNoPixels()
     QCOMPARE(wrong, 0);
 }
 
-// Question after question, a control's new picture decodes into the memory of the bitmap it
-// replaces. Two controls showing one picture decode it once, and a load into one of them must
-// not decode into the bitmap the other still shows.
-void PictureTest::replacementReusesOnlyAnUnsharedBitmap()
-{
-    const QSize control(120, 40);
-    ScratchFolder folder;
-    folder.writeBytes(QStringLiteral("I1.jpg"), encodeJpeg(filled(control, Qt::red)));
-    folder.writeBytes(QStringLiteral("I2.jpg"), encodeJpeg(filled(control, Qt::blue)));
-    Stage stage(control);
-    auto *twin = new PictureBox(&stage.window);
-    twin->setGeometry(stage.box->geometry().translated(0, control.height()));
-    stage.window.resize(stage.window.size() + QSize(0, control.height()));
-    stage.window.show();
-    const auto bitmapShown = [&] {
-        stage.screen();
-        return stage.box->picture()->decoded(control).constBits();
-    };
-
-    LoadPicture(*stage.box, QStringLiteral("I1.jpg"));
-    const uchar *first = bitmapShown();
-    LoadPicture(*stage.box, QStringLiteral("I2.jpg"));
-    // Takes the freed memory if the new picture did not.
-    const QImage filler(control, QImage::Format_RGB32);
-    QCOMPARE(bitmapShown(), first);
-
-    twin->sharePictureOf(*stage.box);
-    QCOMPARE(twin->picture(), stage.box->picture());
-    LoadPicture(*stage.box, QStringLiteral("I1.jpg"));
-    const QImage after = stage.screen();
-    QVERIFY(near(stage.at(after, 5, 5), Qt::red));
-    QVERIFY(near(stage.at(after, 5, control.height() + 5), Qt::blue));
-    QVERIFY(bitmapShown() != first);
-}
-
-void PictureTest::undecodedPictureKeepsNoReplacedBitmap_data()
+void PictureTest::undecodablePictureShowsNothing_data()
 {
     QTest::addColumn<QSize>("visible");
     QTest::addColumn<std::optional<Raised>>("raised");
@@ -642,15 +605,11 @@ void PictureTest::undecodedPictureKeepsNoReplacedBitmap_data()
     QTest::newRow("nothing visible") << QSize(0, 0) << std::optional<Raised>();
 }
 
-void PictureTest::undecodedPictureKeepsNoReplacedBitmap()
+void PictureTest::undecodablePictureShowsNothing()
 {
     QFETCH(QSize, visible);
     QFETCH(std::optional<Raised>, raised);
-    const QImage red = filled({64, 64}, Qt::red);
-    JpegPicture replaced = pictureOf(red);
-    QVERIFY(!replaced.decoded(red.size()).isNull());
-    JpegPicture picture(bytesOf(claimingSize(encodeJpeg(red), 65500, 65500)));
-    picture.reuseBitmapOf(replaced);
+    JpegPicture picture(bytesOf(claimingSize(encodeJpeg(filled({64, 64}, Qt::red)), 65500, 65500)));
 
     QCOMPARE(raisedBy([&] { picture.decoded(visible); }), raised);
     QVERIFY(picture.decoded(visible).isNull());

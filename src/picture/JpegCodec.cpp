@@ -301,11 +301,6 @@ QImage allocate(QSize size)
     return image;
 }
 
-bool canReuse(const QImage &image, QSize size)
-{
-    return image.size() == size && image.format() == QImage::Format_RGB32 && image.isDetached();
-}
-
 void keepRows(QImage &image, int rows)
 {
     image = rows > 0 ? image.copy(0, 0, image.width(), rows) : QImage();
@@ -358,21 +353,13 @@ void Reader::decode(QSize visible, QImage &image)
     // The data may go once this returns: the codec is spent.
     const std::span<const std::uint8_t> data = std::exchange(m_data, {});
     if (data.empty()) {
-        // Nothing shows, not even a bitmap taken over from another picture.
-        image = QImage();
         Header none;
         fail(readHeaderInto(decompressor->session(), data.data(), 0, &none));
     }
     const QSize shown = visible.boundedTo(QSize(m_header.width, m_header.height));
-    if (shown.isEmpty()) {
-        image = QImage();
+    if (shown.isEmpty())
         return;
-    }
-    if (!canReuse(image, shown)) {
-        // Let go first, so a failed allocation leaves no other picture's pixels behind.
-        image = QImage();
-        image = allocate(shown);
-    }
+    image = allocate(shown);
     RowTarget target{image.bits(), image.bytesPerLine(), image.width(), image.height(), 0};
     const int code = decodeInto(decompressor->session(), &target);
     m_work = decompressor->session()->work.done;

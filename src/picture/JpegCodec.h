@@ -100,10 +100,9 @@ public:
     const Header &header() const { return m_header; }
 
     // Decodes the top-left part of the picture that `visible` shows into `image`, as
-    // QImage::Format_RGB32, the screen's own format. It writes over the memory of a bitmap
-    // `image` already holds at that size when nothing else shares it. On a fatal codec error
-    // `image` keeps the rows decoded before it, then a PictureFailure is raised. Called once:
-    // the codec is let go whatever the outcome.
+    // QImage::Format_RGB32, the screen's own format. On a fatal codec error `image` keeps the
+    // rows decoded before it, then a PictureFailure is raised. Called once: the codec is let go
+    // whatever the outcome.
     void decode(QSize visible, QImage &image);
 
     // The work the decode counted, at most MaxWork: 0 before it, and for a file of one scan,

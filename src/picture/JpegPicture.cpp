@@ -22,11 +22,3 @@ const QImage &JpegPicture::decoded(QSize visible)
     m_reader.decode(visible, m_image);
     return m_image;
 }
-
-void JpegPicture::reuseBitmapOf(const JpegPicture &replaced)
-{
-    // A shared handle, not the pixels: the codec decodes into them only once this picture holds
-    // the bitmap alone, so a bitmap another control still shows is never written over.
-    if (m_state == State::Loaded)
-        m_image = replaced.m_image;
-}

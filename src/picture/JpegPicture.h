@@ -41,11 +41,6 @@ public:
     // let go by the first call, whatever its outcome.
     const QImage &decoded(QSize visible);
 
-    // Offers the bitmap of the picture this one replaces on a control to decode into: a control
-    // keeps its size, so question after question needs no new pages. The memory is written
-    // over only when nothing else holds that bitmap by then.
-    void reuseBitmapOf(const JpegPicture &replaced);
-
 private:
     enum class State { Loaded, Decoded };
 

@@ -42,8 +42,6 @@ PictureBox::~PictureBox() = default;
 
 void PictureBox::setPicture(JpegPicture picture)
 {
-    if (m_picture)
-        picture.reuseBitmapOf(*m_picture);
     m_picture = std::make_shared<JpegPicture>(std::move(picture));
     update();
 }

@@ -23,8 +23,8 @@ public:
     explicit PictureBox(QWidget *parent = nullptr);
     ~PictureBox() override;
 
-    // Replaces the picture and schedules a repaint. The previous one is let go (another control
-    // may still show it); the new one decodes into its bitmap's memory when nothing else holds it.
+    // Replaces the picture and schedules a repaint. The previous one is let go; another control
+    // may still show it.
     void setPicture(JpegPicture picture);
     // Tells the box that nothing but its window's background lies beneath it. It then paints
     // that background itself where its picture does not reach, and Qt no longer fills the whole
