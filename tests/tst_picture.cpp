@@ -198,8 +198,6 @@ private slots:
     void drawsAtNaturalSizeFromTopLeft_data();
     void drawsAtNaturalSizeFromTopLeft();
     void controlBeneathShowsBeyondThePicture();
-    void backgroundIsTheFillingAncestors_data();
-    void backgroundIsTheFillingAncestors();
     void emptyFileReportsOnceAtFirstVisiblePaint();
     void damagedDataDrawsWithoutMessage();
     void replacedPictureLeavesNoPixels_data();
@@ -404,25 +402,18 @@ void PictureTest::fileChangedAfterLoadChangesNothing()
 void PictureTest::drawsAtNaturalSizeFromTopLeft_data()
 {
     QTest::addColumn<QSize>("pictureSize");
-    QTest::addColumn<bool>("onlyBackgroundBeneath");
 
-    for (const bool alone : {false, true}) {
-        const char *beneath = alone ? ", painting the background itself" : "";
-        QTest::addRow("larger than the control%s", beneath) << QSize(600, 200) << alone;
-        QTest::addRow("smaller than the control%s", beneath) << QSize(300, 60) << alone;
-    }
+    QTest::newRow("larger than the control") << QSize(600, 200);
+    QTest::newRow("smaller than the control") << QSize(300, 60);
 }
 
 void PictureTest::drawsAtNaturalSizeFromTopLeft()
 {
     QFETCH(QSize, pictureSize);
-    QFETCH(bool, onlyBackgroundBeneath);
     const QSize control(513, 121);
     ScratchFolder folder;
     folder.writeBytes(QStringLiteral("I1.jpg"), encodeJpeg(markedPicture(pictureSize, Qt::white)));
     Stage stage(control);
-    if (onlyBackgroundBeneath)
-        stage.box->setOnlyBackgroundBeneath();
     LoadPicture(*stage.box, QStringLiteral("I1.jpg"));
     stage.window.show();
     const QImage screen = stage.screen();
@@ -460,41 +451,6 @@ void PictureTest::controlBeneathShowsBeyondThePicture()
     QVERIFY(near(stage.at(screen, 0, 0), Qt::blue));
     QCOMPARE(stage.at(screen, 20, 0), QColor(Qt::green));
     QCOMPARE(stage.at(screen, 24, 24), QColor(Qt::green));
-}
-
-// A box that paints the background itself paints, beyond its picture, what its container shows
-// there: the container's own fill when it has one, or else the window's, whatever colours the
-// container's palette holds.
-void PictureTest::backgroundIsTheFillingAncestors_data()
-{
-    QTest::addColumn<bool>("containerFills");
-
-    QTest::newRow("container fills its background") << true;
-    QTest::newRow("container leaves it to the window") << false;
-}
-
-void PictureTest::backgroundIsTheFillingAncestors()
-{
-    QFETCH(bool, containerFills);
-    const QColor containerColour(0, 128, 128);
-    Stage stage(QSize(120, 40));
-    auto *container = new QWidget(&stage.window);
-    container->setGeometry(stage.window.rect());
-    QPalette palette = container->palette();
-    palette.setColor(QPalette::Window, containerColour);
-    container->setPalette(palette);
-    container->setAutoFillBackground(containerFills);
-    stage.box->setParent(container);
-    stage.box->setOnlyBackgroundBeneath();
-    stage.box->setPicture(pictureOf(filled({50, 20}, Qt::blue)));
-    stage.window.show();
-    const QImage screen = stage.screen();
-
-    QVERIFY(near(stage.at(screen, 0, 0), Qt::blue));
-    const QColor expected = containerFills ? containerColour : Background;
-    QCOMPARE(stage.at(screen, 50, 0), expected);
-    QCOMPARE(stage.at(screen, 0, 20), expected);
-    QCOMPARE(stage.at(screen, 119, 39), expected);
 }
 
 void PictureTest::emptyFileReportsOnceAtFirstVisiblePaint()
@@ -547,37 +503,27 @@ void PictureTest::replacedPictureLeavesNoPixels_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QSize>("shown");
-    QTest::addColumn<bool>("onlyBackgroundBeneath");
 
     const QSize control(120, 40);
     const QByteArray progressive = encodeJpeg(noise({64, 64}), {.progressive = true});
-    for (const bool alone : {false, true}) {
-        const char *beneath = alone ? ", painting the background itself" : "";
-        QTest::addRow("same size%s", beneath)
-            << encodeJpeg(filled(control, Qt::blue)) << control << alone;
-        QTest::addRow("larger%s", beneath)
-            << encodeJpeg(filled({300, 90}, Qt::blue)) << control << alone;
-        QTest::addRow("smaller%s", beneath)
-            << encodeJpeg(filled({50, 20}, Qt::blue)) << QSize(50, 20) << alone;
-        QTest::addRow("empty file%s", beneath) << QByteArray() << QSize() << alone;
-        QTest::addRow("fails before its first row%s", beneath)
-            << claimingSize(progressive, 65500, 65500) << QSize() << alone;
-    }
+    QTest::newRow("same size") << encodeJpeg(filled(control, Qt::blue)) << control;
+    QTest::newRow("larger") << encodeJpeg(filled({300, 90}, Qt::blue)) << control;
+    QTest::newRow("smaller") << encodeJpeg(filled({50, 20}, Qt::blue)) << QSize(50, 20);
+    QTest::newRow("empty file") << QByteArray() << QSize();
+    QTest::newRow("fails before its first row")
+        << claimingSize(progressive, 65500, 65500) << QSize();
 }
 
 void PictureTest::replacedPictureLeavesNoPixels()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QSize, shown);
-    QFETCH(bool, onlyBackgroundBeneath);
     const QSize control(120, 40);
     ScratchFolder folder;
     folder.writeBytes(QStringLiteral("I1.jpg"), encodeJpeg(filled(control, Qt::red)));
     folder.writeBytes(QStringLiteral("I2.jpg"), bytes);
     ErrorRecorder errors;
     Stage stage(control);
-    if (onlyBackgroundBeneath)
-        stage.box->setOnlyBackgroundBeneath();
     LoadPicture(*stage.box, QStringLiteral("I1.jpg"));
     stage.window.show();
     QVERIFY(near(stage.at(stage.screen(), 0, 0), Qt::red));

@@ -13,26 +13,10 @@
 #include <QPainter>
 #include <QPoint>
 #include <QPointF>
-#include <QRect>
-#include <QRegion>
 #include <QSize>
 
 #include <exception>
 #include <utility>
-
-namespace {
-
-// The widget whose background shows through where `widget` paints nothing: its nearest
-// ancestor that fills its own.
-const QWidget &backgroundOwner(const QWidget &widget)
-{
-    const QWidget *owner = &widget;
-    while (owner->parentWidget() && !owner->isWindow() && !owner->autoFillBackground())
-        owner = owner->parentWidget();
-    return *owner;
-}
-
-} // namespace
 
 PictureBox::PictureBox(QWidget *parent)
     : QWidget(parent)
@@ -46,11 +30,6 @@ void PictureBox::setPicture(JpegPicture picture)
     update();
 }
 
-void PictureBox::setOnlyBackgroundBeneath()
-{
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
 void PictureBox::sharePictureOf(const PictureBox &other)
 {
     Q_ASSERT(other.size() == size());
@@ -58,30 +37,12 @@ void PictureBox::sharePictureOf(const PictureBox &other)
     update();
 }
 
-void PictureBox::paintEvent(QPaintEvent *event)
+void PictureBox::paintEvent(QPaintEvent *)
 {
-    QPainter painter(this);
-    QRect drawn;
-    if (m_picture) {
-        const QImage &image = decodedImage();
-        painter.drawImage(QPoint(0, 0), image);
-        drawn = image.rect();
-    }
-    // Otherwise Qt has drawn what lies beneath already.
-    if (testAttribute(Qt::WA_OpaquePaintEvent))
-        paintBackground(painter, event->region() - drawn);
-}
-
-void PictureBox::paintBackground(QPainter &painter, const QRegion &region) const
-{
-    if (region.isEmpty())
+    if (!m_picture)
         return;
-    const QWidget &owner = backgroundOwner(*this);
-    // A patterned brush lines up with the owner's own fill around the box.
-    painter.setBrushOrigin(owner.mapTo(window(), QPoint(0, 0)) - mapTo(window(), QPoint(0, 0)));
-    const QBrush brush = owner.palette().brush(owner.backgroundRole());
-    for (const QRect &rect : region)
-        painter.fillRect(rect, brush);
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), decodedImage());
 }
 
 const QImage &PictureBox::decodedImage()

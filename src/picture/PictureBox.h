@@ -26,10 +26,6 @@ public:
     // Replaces the picture and schedules a repaint. The previous one is let go; another control
     // may still show it.
     void setPicture(JpegPicture picture);
-    // Tells the box that nothing but its window's background lies beneath it. It then paints
-    // that background itself where its picture does not reach, and Qt no longer fills the whole
-    // box with it before every repaint. A box over another control leaves that control showing.
-    void setOnlyBackgroundBeneath();
     // Shows the picture `other` shows, decoded once for both; `other` must have this size.
     void sharePictureOf(const PictureBox &other);
     // The picture shown, or none.
@@ -46,8 +42,6 @@ protected:
 private:
     // The picture's bitmap for this control's size; a decoding failure is reported later.
     const QImage &decodedImage();
-    // Fills `region` as the window's background would show there.
-    void paintBackground(QPainter &painter, const QRegion &region) const;
 
     // Shared with the controls that show the same picture.
     std::shared_ptr<JpegPicture> m_picture;

@@ -183,9 +183,6 @@ void TF1::createControls()
         tile = newPicture(m_client, QRect(AnswerSlots.at(slot - 1), AnswerTile.control.size()),
                           fixedTile ? BuiltinPictures::picture(Jpeg::FixedTile)
                                     : BuiltinPictures::sampleAnswer(slot));
-        // Beneath a tile or the question lie only the banners, hidden while either shows. The
-        // marker lies above the correct tile, which shows where the marker's picture ends.
-        tile->setOnlyBackgroundBeneath();
         tile->setCursor(Qt::PointingHandCursor);
         tile->hide();
         connect(tile, &PictureBox::clicked, this,
@@ -205,7 +202,6 @@ void TF1::createControls()
 
     I1 = newPicture(m_client, QuestionPicture.control,
                     BuiltinPictures::picture(Jpeg::SampleQuestion));
-    I1->setOnlyBackgroundBeneath();
     I1->hide();
     IOk = newPicture(m_client, Marker.control, BuiltinPictures::picture(Jpeg::Marker));
     IOk->hide();
