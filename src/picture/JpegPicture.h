@@ -4,7 +4,6 @@
 #pragma once
 
 #include "picture/JpegCodec.h"
-#include "picture/UninitialisedAllocator.h"
 
 #include <QImage>
 #include <QSize>
@@ -19,8 +18,7 @@
 class JpegPicture
 {
 public:
-    // Left unset when sized: the file is read over them at once.
-    using Bytes = std::vector<std::uint8_t, UninitialisedAllocator<std::uint8_t>>;
+    using Bytes = std::vector<std::uint8_t>;
 
     // Reads the header of non-empty data; raises a PictureFailure when it is not a usable JPEG.
     // Empty data is accepted unparsed, with size 0 x 0.
