@@ -231,6 +231,8 @@ private slots:
     void remembersRecentTexts();
     void keepsItsLayoutBetweenRuns();
     void fitsASmallScreen();
+    void previewHintsWhereALineIsAtFault_data();
+    void previewHintsWhereALineIsAtFault();
 
 private:
     QTemporaryDir m_settings;
@@ -855,6 +857,40 @@ void EditorTest::fitsASmallScreen()
     editor.window.showNormal();
     editor.window.resize(EditorWindow::PreferredSize + QSize(200, 0));
     QTRY_COMPARE(preview->scale(), 1.0);
+}
+
+void EditorTest::previewHintsWhereALineIsAtFault_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("tile");
+    QTest::addColumn<QString>("hint");
+    QTest::addRow("empty question") << 1 << "Q:" << 0 << EditorTexts::EmptyQuestionHint;
+    QTest::addRow("empty answer") << 4 << "A:   " << 3 << EditorTexts::EmptyAnswerHint;
+    QTest::addRow("bracket not closed")
+        << 5 << "A: sin(a" << 4 << EditorTexts::FaultyLineHint.arg(5);
+    QTest::addRow("unknown command")
+        << 1 << "Q: \\foo x" << 0 << EditorTexts::FaultyLineHint.arg(1);
+}
+
+void EditorTest::previewHintsWhereALineIsAtFault()
+{
+    QFETCH(int, line);
+    QFETCH(QString, typed);
+    QFETCH(int, tile);
+    QFETCH(QString, hint);
+    ScratchFolder folder;
+    folder.writeBytes("set.txt", questions(1, 30));
+    Editor editor;
+    QVERIFY(editor.window.openFile(folder.filePath("set.txt")));
+    editor.retype(line, typed);
+    editor.waitForReview();
+    QCOMPARE(editor.window.preview()->shownQuestion(), 0);
+    const PreviewTile *shown = editor.window.preview()->tile(tile);
+    QCOMPARE(shown->shownNotice(), hint);
+    QVERIFY(shown->shownPicture().isEmpty());
+    // The other pictures of the question are drawn as ever.
+    QVERIFY(!editor.window.preview()->tile(tile == 0 ? 1 : 0)->shownPicture().isEmpty());
 }
 
 QTEST_MAIN(EditorTest)

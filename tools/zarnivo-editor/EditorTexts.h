@@ -109,6 +109,11 @@ inline const QString RightAnswer = QStringLiteral("✓ 1");
 inline const QString RightAnswerHint = QStringLiteral("Правильна відповідь: у тексті вона перша, "
                                                       "учень побачить її на випадковому місці.");
 inline const QString NoAnswer = QStringLiteral("Відповіді %1 ще немає.");
+inline const QString EmptyQuestionHint =
+    QStringLiteral("Питання порожнє: напишіть його після «Q:».");
+inline const QString EmptyAnswerHint = QStringLiteral("Відповідь порожня: напишіть її після «A:».");
+inline const QString FaultyLineHint =
+    QStringLiteral("У рядку %1 помилка: її названо в списку «Помилки».");
 inline const QString FaultLine = QStringLiteral("Рядок %1: %2");
 inline const QString NoFaults = QStringLiteral("Помилок немає");
 inline const QString Missing = QStringLiteral("ще не написано");

@@ -56,6 +56,11 @@ void PreviewTile::showNothing()
     update();
 }
 
+QString PreviewTile::shownNotice() const
+{
+    return m_notice->isVisibleTo(this) ? m_notice->text() : QString();
+}
+
 void PreviewTile::setScale(qreal scale)
 {
     setFixedSize((QSizeF(m_designSize) * std::min(scale, 1.0)).toSize());

@@ -26,6 +26,8 @@ public:
     // The file shown, empty while a notice is; and its bitmap, as the pupil's window shows it.
     const QByteArray &shownPicture() const { return m_jpeg; }
     const QImage &shownImage() const { return m_image; }
+    // The notice shown, empty while a picture is.
+    QString shownNotice() const;
 
     QSize designSize() const { return m_designSize; }
     // Shows the tile at `scale` of its design size, at most 1.

@@ -55,11 +55,21 @@ void QuestionPreview::showQuestion(int index, const QList<SetDraft::Picture> &pi
             continue;
         }
         const SetDraft::Picture &picture = pictures[tile];
-        if (picture.fault)
+        if (picture.lineAtFault)
+            m_tiles[tile]->showNotice(hintFor(picture));
+        else if (picture.fault)
             m_tiles[tile]->showNotice(picture.fault->message);
         else
             m_tiles[tile]->showPicture(picture.jpeg);
     }
+}
+
+QString QuestionPreview::hintFor(const SetDraft::Picture &picture)
+{
+    const bool question = picture.planned.kind == PlannedPicture::Kind::Question;
+    if (picture.planned.source.text.trimmed().isEmpty())
+        return question ? EditorTexts::EmptyQuestionHint : EditorTexts::EmptyAnswerHint;
+    return EditorTexts::FaultyLineHint.arg(picture.planned.line);
 }
 
 void QuestionPreview::showNoQuestion()

@@ -46,6 +46,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // What the teacher is to do about a picture whose line is at fault.
+    static QString hintFor(const SetDraft::Picture &picture);
     // The width that shows every picture at its real size.
     int naturalWidth() const;
 

@@ -3,8 +3,6 @@
 
 #include "zarnivo-set/SetDraft.h"
 
-#include <QSet>
-
 #include <algorithm>
 
 void SetDraft::update(const QByteArray &utf8, const QString &pictureFolder)
@@ -14,14 +12,14 @@ void SetDraft::update(const QByteArray &utf8, const QString &pictureFolder)
     // Rebuilt from the texts that are still there, so what the teacher typed on the way is
     // forgotten.
     // A line whose text is at fault already is not measured as a picture as well.
-    QSet<int> faultyLines;
+    m_faultyLines.clear();
     for (const SourceError &fault : m_faults)
-        faultyLines.insert(fault.line);
+        m_faultyLines.insert(fault.line);
     QHash<QString, std::optional<SourceError>> measured;
     for (qsizetype index = 0; index < questions().size(); ++index) {
         for (const PlannedPicture &picture :
              picturesOfQuestion(questions()[index], int(index + 1))) {
-            if (faultyLines.contains(picture.line))
+            if (m_faultyLines.contains(picture.line))
                 continue;
             if (const auto fault = faultOf(picture, measured))
                 m_faults.append(*fault);
@@ -55,6 +53,10 @@ QList<SetDraft::Picture> SetDraft::picturesOf(int index)
 {
     QList<Picture> pictures;
     for (const PlannedPicture &planned : picturesOfQuestion(questions()[index], index + 1)) {
+        if (m_faultyLines.contains(planned.line)) {
+            pictures.append({planned, {}, {}, true});
+            continue;
+        }
         Picture picture{planned, {}, faultOf(planned, m_measured)};
         if (!picture.fault) {
             const QString key = keyOf(planned);

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -25,8 +26,10 @@ public:
     struct Picture
     {
         PlannedPicture planned;
-        QByteArray jpeg; // empty when the picture has a fault
+        QByteArray jpeg; // empty when the picture or its line has a fault
         std::optional<SourceError> fault;
+        // The line's text is at fault already, so it is not drawn at all.
+        bool lineAtFault = false;
     };
 
     // Reads the whole text again, its picture files named from `pictureFolder` (the folder of
@@ -52,6 +55,7 @@ private:
 
     QuestionSet m_set;
     QList<SourceError> m_faults;
+    QSet<int> m_faultyLines; // whose text is at fault
     // By picture kind and text: the measured ones of the current text, and those drawn of it.
     QHash<QString, std::optional<SourceError>> m_measured;
     QHash<QString, QByteArray> m_drawn;
