@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "ToolTranslation.h"
 #include "picture/PictureKinds.h"
 #include "picture/PicturePlaces.h"
 #include "support/TestSupport.h"
@@ -25,15 +26,20 @@
 #include <QFileDialog>
 #include <QHelpEvent>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QStatusBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QToolButton>
 #include <QToolTip>
+#include <QTranslator>
 
 #include <deque>
 
@@ -233,6 +239,7 @@ private slots:
     void fitsASmallScreen();
     void previewHintsWhereALineIsAtFault_data();
     void previewHintsWhereALineIsAtFault();
+    void everyTextShownIsUkrainian();
 
 private:
     QTemporaryDir m_settings;
@@ -363,10 +370,10 @@ void EditorTest::savesAFolderZarnivoCheckAccepts()
     Editor editor;
     QVERIFY(editor.window.openFile(SAMPLE_SET));
     editor.prompts->testFolder = folder.filePath("test");
-    editor.trigger(EditorTexts::SaveTestAction);
+    editor.trigger(EditorTexts::saveTestAction());
     QCOMPARE(editor.prompts->told.size(), 1);
     QCOMPARE(editor.prompts->told[0].tone, Tone::Information);
-    QCOMPARE(editor.prompts->told[0].title, EditorTexts::SavedTitle);
+    QCOMPARE(editor.prompts->told[0].title, EditorTexts::savedTitle());
     QCOMPARE(QDir(folder.filePath("test")).entryList(QDir::Files).size(), 240);
     QCOMPARE(run(ZARNIVO_CHECK, {folder.filePath("test")}), 0);
     QCOMPARE(editor.window.testFolder(), folder.filePath("test"));
@@ -374,11 +381,11 @@ void EditorTest::savesAFolderZarnivoCheckAccepts()
     // A folder that holds a test already is replaced only when the teacher says so.
     const QString question1 = folder.filePath("test/" + PicturePlaces::questionFile(1));
     folder.writeBytes("test/" + PicturePlaces::questionFile(1), "earlier");
-    editor.trigger(EditorTexts::SaveTestAction);
-    QCOMPARE(editor.prompts->asked, QStringList{"confirm: " + EditorTexts::ReplaceTitle});
+    editor.trigger(EditorTexts::saveTestAction());
+    QCOMPARE(editor.prompts->asked, QStringList{"confirm: " + EditorTexts::replaceTitle()});
     QCOMPARE(fileBytes(question1), QByteArray("earlier"));
     editor.prompts->confirmed = true;
-    editor.trigger(EditorTexts::SaveTestAction);
+    editor.trigger(EditorTexts::saveTestAction());
     QCOMPARE(run(ZARNIVO_CHECK, {folder.filePath("test")}), 0);
 }
 
@@ -389,11 +396,11 @@ void EditorTest::refusesToSaveAFaultyTest()
     Editor editor;
     QVERIFY(editor.window.openFile(folder.filePath("set.txt")));
     editor.prompts->testFolder = folder.filePath("test");
-    editor.trigger(EditorTexts::SaveTestAction);
+    editor.trigger(EditorTexts::saveTestAction());
     QCOMPARE(editor.prompts->told.size(), 1);
-    QCOMPARE(editor.prompts->told[0].title, EditorTexts::NotReadyTitle);
+    QCOMPARE(editor.prompts->told[0].title, EditorTexts::notReadyTitle());
     QVERIFY(!QDir(folder.filePath("test")).exists());
-    QVERIFY(questionEntry(editor, 29).contains(EditorTexts::Missing));
+    QVERIFY(questionEntry(editor, 29).contains(EditorTexts::missing()));
 }
 
 void EditorTest::closingWithUnsavedChangesAsks_data()
@@ -492,7 +499,7 @@ void EditorTest::trialRunStartsTheProgramInTheTestFolder()
     // The test is written first when it has not been, then taken in that folder.
     qputenv("PATH", QFileInfo(ZARNIVO).absolutePath().toLocal8Bit() + ":" + qgetenv("PATH"));
     editor.prompts->testFolder = folder.filePath("test");
-    editor.trigger(EditorTexts::TrialRunAction);
+    editor.trigger(EditorTexts::trialRunAction());
     QCOMPARE(started,
              (QStringList{QFileInfo(ZARNIVO).absoluteFilePath(), folder.filePath("test")}));
     QCOMPARE(run(ZARNIVO_CHECK, {folder.filePath("test")}), 0);
@@ -570,7 +577,7 @@ void EditorTest::insertsAPictureLineRelativeToTheText()
     QVERIFY(editor.window.openFile(folder.filePath("set.txt")));
     editor.text()->moveCursor(QTextCursor::End);
     editor.prompts->image = folder.filePath("images/map.png");
-    editor.trigger(EditorTexts::InsertPictureAction);
+    editor.trigger(EditorTexts::insertPictureAction());
     QCOMPARE(editor.text()->toPlainText(), after);
 }
 
@@ -595,7 +602,7 @@ void EditorTest::picturesAreNamedFromTheTextsFolder()
     QVERIFY(!editor.window.preview()->shownPicture(2).isEmpty());
 
     editor.prompts->textToSave = folder.filePath("set.txt");
-    editor.trigger(EditorTexts::SaveAsAction);
+    editor.trigger(EditorTexts::saveAsAction());
     QCOMPARE(faultLines(editor).size(), 30);
 }
 
@@ -605,16 +612,16 @@ void EditorTest::writesTheProofSheet()
     Editor editor;
     QVERIFY(editor.window.openFile(SAMPLE_SET));
     editor.prompts->proofSheet = folder.filePath("proof.pdf");
-    editor.trigger(EditorTexts::ProofAction);
+    editor.trigger(EditorTexts::proofAction());
     QCOMPARE(editor.prompts->told.size(), 1);
     QCOMPARE(editor.prompts->told[0].tone, Tone::Information);
     QVERIFY(fileBytes(folder.filePath("proof.pdf")).startsWith("%PDF"));
 
     editor.retype(9, "A:");
     editor.prompts->proofSheet = folder.filePath("faulty.pdf");
-    editor.trigger(EditorTexts::ProofAction);
+    editor.trigger(EditorTexts::proofAction());
     QCOMPARE(editor.prompts->told.size(), 2);
-    QCOMPARE(editor.prompts->told[1].title, EditorTexts::NotReadyTitle);
+    QCOMPARE(editor.prompts->told[1].title, EditorTexts::notReadyTitle());
     QVERIFY(!QFile::exists(folder.filePath("faulty.pdf")));
 }
 
@@ -625,7 +632,7 @@ void EditorTest::findsAndReplaces()
     FindBar *bar = editor.window.findBar();
     const auto selected = [&editor] { return editor.text()->textCursor(); };
 
-    editor.trigger(EditorTexts::FindAction);
+    editor.trigger(EditorTexts::findAction());
     QVERIFY(bar->isVisible());
     bar->searchField()->setText(QStringLiteral("sin"));
     // Letter case aside, in text order, and round the end to the first again.
@@ -714,7 +721,7 @@ void EditorTest::folderDialogMakesATypedFolder()
     ScratchFolder folder;
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("there")));
     const auto dialog =
-        FileDialogs::folderDialog(nullptr, EditorTexts::FolderCaption, folder.path());
+        FileDialogs::folderDialog(nullptr, EditorTexts::folderCaption(), folder.path());
     dialog->open();
     dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(typed);
     static_cast<QDialog *>(dialog.get())->accept(); // as its button does
@@ -727,14 +734,15 @@ void EditorTest::everyDesktopHasTheKeys_data()
 {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QKeySequence>("key");
-    QTest::addRow("save as") << EditorTexts::SaveAsAction
+    QTest::addRow("save as") << EditorTexts::saveAsAction()
                              << QKeySequence(QStringLiteral("Ctrl+Shift+S"));
-    QTest::addRow("find") << EditorTexts::FindAction << QKeySequence(QStringLiteral("Ctrl+F"));
-    QTest::addRow("replace") << EditorTexts::ReplaceAction
+    QTest::addRow("find") << EditorTexts::findAction() << QKeySequence(QStringLiteral("Ctrl+F"));
+    QTest::addRow("replace") << EditorTexts::replaceAction()
                              << QKeySequence(QStringLiteral("Ctrl+H"));
-    QTest::addRow("find next") << EditorTexts::FindNextAction << QKeySequence(QStringLiteral("F3"));
+    QTest::addRow("find next") << EditorTexts::findNextAction()
+                               << QKeySequence(QStringLiteral("F3"));
     QTest::addRow("find previous")
-        << EditorTexts::FindPreviousAction << QKeySequence(QStringLiteral("Shift+F3"));
+        << EditorTexts::findPreviousAction() << QKeySequence(QStringLiteral("Shift+F3"));
 }
 
 void EditorTest::everyDesktopHasTheKeys()
@@ -761,8 +769,8 @@ void EditorTest::contextMenuNamesAsTheWindowMenu()
     for (const QAction *action : menu->actions())
         names << action->text().section(QLatin1Char('\t'), 0, 0);
     for (const QString &name :
-         {EditorTexts::UndoAction, EditorTexts::RedoAction, EditorTexts::CutAction,
-          EditorTexts::CopyAction, EditorTexts::PasteAction})
+         {EditorTexts::undoAction(), EditorTexts::redoAction(), EditorTexts::cutAction(),
+          EditorTexts::copyAction(), EditorTexts::pasteAction()})
         QVERIFY2(names.contains(name), qPrintable(names.join(u'|')));
 }
 
@@ -776,7 +784,7 @@ void EditorTest::remembersRecentTexts()
         QVERIFY(editor.window.openFile(folder.filePath("a.txt")));
         QVERIFY(editor.window.openFile(folder.filePath("b.txt")));
         editor.prompts->textToSave = folder.filePath("c.txt");
-        editor.trigger(EditorTexts::SaveAsAction);
+        editor.trigger(EditorTexts::saveAsAction());
         QVERIFY(editor.window.openFile(folder.filePath("./a.txt")));
     }
     // The next run finds them, newest first, each once, however it was spelt.
@@ -809,7 +817,7 @@ void EditorTest::keepsItsLayoutBetweenRuns()
         Editor editor;
         // Long lines wrap unless the teacher turns it off.
         QCOMPARE(editor.text()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-        editor.trigger(EditorTexts::WrapLinesAction);
+        editor.trigger(EditorTexts::wrapLinesAction());
         QCOMPARE(editor.text()->lineWrapMode(), QPlainTextEdit::NoWrap);
         editor.window.resize(editor.window.size() - QSize(40, 30));
         size = editor.window.size();
@@ -865,12 +873,12 @@ void EditorTest::previewHintsWhereALineIsAtFault_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("tile");
     QTest::addColumn<QString>("hint");
-    QTest::addRow("empty question") << 1 << "Q:" << 0 << EditorTexts::EmptyQuestionHint;
-    QTest::addRow("empty answer") << 4 << "A:   " << 3 << EditorTexts::EmptyAnswerHint;
+    QTest::addRow("empty question") << 1 << "Q:" << 0 << EditorTexts::emptyQuestionHint();
+    QTest::addRow("empty answer") << 4 << "A:   " << 3 << EditorTexts::emptyAnswerHint();
     QTest::addRow("bracket not closed")
-        << 5 << "A: sin(a" << 4 << EditorTexts::FaultyLineHint.arg(5);
+        << 5 << "A: sin(a" << 4 << EditorTexts::faultyLineHint().arg(5);
     QTest::addRow("unknown command")
-        << 1 << "Q: \\foo x" << 0 << EditorTexts::FaultyLineHint.arg(1);
+        << 1 << "Q: \\foo x" << 0 << EditorTexts::faultyLineHint().arg(1);
 }
 
 void EditorTest::previewHintsWhereALineIsAtFault()
@@ -891,6 +899,71 @@ void EditorTest::previewHintsWhereALineIsAtFault()
     QVERIFY(shown->shownPicture().isEmpty());
     // The other pictures of the question are drawn as ever.
     QVERIFY(!editor.window.preview()->tile(tile == 0 ? 1 : 0)->shownPicture().isEmpty());
+}
+
+// The words of a text that are neither Ukrainian nor a name, a key or a spelling that stays as
+// it is in every language.
+QStringList englishWords(const QString &text)
+{
+    static const QStringList kept = {
+        QStringLiteral("Zarnivo"), QStringLiteral("PDF"), QStringLiteral("UTF"),
+        QStringLiteral("Esc"),     QStringLiteral("png"), QStringLiteral("jpg"),
+        QStringLiteral("jpeg"),    QStringLiteral("bmp"), QStringLiteral("gif"),
+        QStringLiteral("svg"),     QStringLiteral("txt"), QStringLiteral("pdf")};
+    QStringList words;
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]{3,}"));
+    for (auto match = word.globalMatch(text); match.hasNext();) {
+        const QString found = match.next().captured();
+        if (!kept.contains(found))
+            words << found;
+    }
+    return words;
+}
+
+void EditorTest::everyTextShownIsUkrainian()
+{
+    const std::unique_ptr<QTranslator> texts =
+        installToolTranslation(QLocale(QLocale::Ukrainian, QLocale::Ukraine));
+    QVERIFY(texts);
+    Editor editor;
+    QVERIFY(editor.window.openFile(SAMPLE_SET));
+    editor.trigger(EditorTexts::replaceAction());
+    editor.retype(9, "A:");
+    editor.waitForReview();
+
+    // The text's own name aside.
+    QStringList shown{editor.window.windowTitle().remove(QFileInfo(SAMPLE_SET).fileName()),
+                      editor.window.statusBar()->currentMessage()};
+    for (QAction *action : editor.window.findChildren<QAction *>()) {
+        // The recent texts are named by their paths.
+        if (!editor.window.recentFiles()->actions().contains(action))
+            shown << action->text() << action->toolTip();
+    }
+    for (const QLabel *label : editor.window.findChildren<QLabel *>())
+        shown << label->text() << label->toolTip();
+    for (const QAbstractButton *button : editor.window.findChildren<QAbstractButton *>()) {
+        // The palette's buttons show signs and spellings; their hints name the construct first.
+        if (editor.window.palette()->isAncestorOf(button)) {
+            const QString hint = button->toolTip();
+            shown << (hint.contains(u':') ? hint.section(u':', 0, 0) : QString());
+        } else {
+            shown << button->text() << button->toolTip();
+        }
+    }
+    for (const QDockWidget *panel : editor.window.findChildren<QDockWidget *>())
+        shown << panel->windowTitle();
+    for (const QTabWidget *tabs : editor.window.findChildren<QTabWidget *>()) {
+        for (int tab = 0; tab < tabs->count(); ++tab)
+            shown << tabs->tabText(tab);
+    }
+    for (int row = 0; row < editor.window.faultList()->count(); ++row)
+        shown << editor.window.faultList()->item(row)->text().section(QLatin1Char(':'), 0, 0);
+    for (int tile = 0; tile < 8; ++tile)
+        shown << editor.window.preview()->tile(tile)->shownNotice();
+    shown.removeAll(QString());
+    QVERIFY(shown.size() > 40);
+    for (const QString &text : shown)
+        QVERIFY2(englishWords(text).isEmpty(), qPrintable(text));
 }
 
 QTEST_MAIN(EditorTest)

@@ -13,12 +13,12 @@
 EditorPrompts::UnsavedChoice DialogPrompts::askAboutUnsaved(QWidget *parent,
                                                             const QString &document)
 {
-    QMessageBox box(QMessageBox::Warning, EditorTexts::Title,
-                    EditorTexts::UnsavedQuestion.arg(document),
+    QMessageBox box(QMessageBox::Warning, EditorTexts::title(),
+                    EditorTexts::unsavedQuestion().arg(document),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
-    box.button(QMessageBox::Save)->setText(EditorTexts::SaveButton);
-    box.button(QMessageBox::Discard)->setText(EditorTexts::DiscardButton);
-    box.button(QMessageBox::Cancel)->setText(EditorTexts::CancelButton);
+    box.button(QMessageBox::Save)->setText(EditorTexts::saveButton());
+    box.button(QMessageBox::Discard)->setText(EditorTexts::discardButton());
+    box.button(QMessageBox::Cancel)->setText(EditorTexts::cancelButton());
     box.setDefaultButton(QMessageBox::Save);
     switch (box.exec()) {
     case QMessageBox::Save:
@@ -34,39 +34,42 @@ bool DialogPrompts::confirm(QWidget *parent, const QString &title, const QString
 {
     QMessageBox box(QMessageBox::Question, title, question, QMessageBox::Yes | QMessageBox::No,
                     parent);
-    box.button(QMessageBox::Yes)->setText(EditorTexts::YesButton);
-    box.button(QMessageBox::No)->setText(EditorTexts::NoButton);
+    box.button(QMessageBox::Yes)->setText(EditorTexts::yesButton());
+    box.button(QMessageBox::No)->setText(EditorTexts::noButton());
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 
 QString DialogPrompts::chooseTextToOpen(QWidget *parent, const QString &start)
 {
-    return QFileDialog::getOpenFileName(parent, EditorTexts::OpenCaption, start,
-                                        EditorTexts::TextFilter);
+    return QFileDialog::getOpenFileName(parent, EditorTexts::openCaption(), start,
+                                        EditorTexts::textFilter());
 }
 
 QString DialogPrompts::chooseTextToSave(QWidget *parent, const QString &start)
 {
-    return FileDialogs::run(*FileDialogs::saveDialog(
-        parent, EditorTexts::SaveAsCaption, start, EditorTexts::TextFilter, QStringLiteral("txt")));
+    return FileDialogs::run(*FileDialogs::saveDialog(parent, EditorTexts::saveAsCaption(), start,
+                                                     EditorTexts::textFilter(),
+                                                     QStringLiteral("txt")));
 }
 
 QString DialogPrompts::chooseTestFolder(QWidget *parent, const QString &start)
 {
-    return FileDialogs::run(*FileDialogs::folderDialog(parent, EditorTexts::FolderCaption, start));
+    return FileDialogs::run(
+        *FileDialogs::folderDialog(parent, EditorTexts::folderCaption(), start));
 }
 
 QString DialogPrompts::chooseImage(QWidget *parent, const QString &start)
 {
-    return QFileDialog::getOpenFileName(parent, EditorTexts::ImageCaption, start,
-                                        EditorTexts::ImageFilter);
+    return QFileDialog::getOpenFileName(parent, EditorTexts::imageCaption(), start,
+                                        EditorTexts::imageFilter());
 }
 
 QString DialogPrompts::chooseProofSheet(QWidget *parent, const QString &start)
 {
-    return FileDialogs::run(*FileDialogs::saveDialog(
-        parent, EditorTexts::ProofCaption, start, EditorTexts::PdfFilter, QStringLiteral("pdf")));
+    return FileDialogs::run(*FileDialogs::saveDialog(parent, EditorTexts::proofCaption(), start,
+                                                     EditorTexts::pdfFilter(),
+                                                     QStringLiteral("pdf")));
 }
 
 void DialogPrompts::tell(QWidget *parent, Tone tone, const QString &title, const QString &text,

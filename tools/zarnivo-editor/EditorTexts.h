@@ -3,122 +3,145 @@
 
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
-// The editor's texts, as the teacher reads them.
-namespace EditorTexts {
+// The editor's texts, in English for the translators and Ukrainian for the teacher.
+class EditorTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(EditorTexts)
 
-inline const QString Title = QStringLiteral("Редактор тестів Zarnivo");
-inline const QString WindowTitle = QStringLiteral("%1[*] — Редактор тестів Zarnivo");
-inline const QString Untitled = QStringLiteral("Без назви");
-
-inline const QString FileMenu = QStringLiteral("&Файл");
-inline const QString NewAction = QStringLiteral("&Новий");
-inline const QString OpenAction = QStringLiteral("&Відкрити…");
-inline const QString SaveAction = QStringLiteral("&Зберегти");
-inline const QString SaveAsAction = QStringLiteral("Зберегти &як…");
-inline const QString SaveTestAction = QStringLiteral("Зберегти тест у &теку…");
-inline const QString TrialRunAction = QStringLiteral("&Пробний запуск");
-inline const QString ProofAction = QStringLiteral("&Аркуш перевірки…");
-inline const QString QuitAction = QStringLiteral("В&ийти");
-inline const QString EditMenu = QStringLiteral("&Правка");
-inline const QString UndoAction = QStringLiteral("&Скасувати");
-inline const QString RedoAction = QStringLiteral("&Повторити");
-inline const QString CutAction = QStringLiteral("Ви&різати");
-inline const QString CopyAction = QStringLiteral("&Копіювати");
-inline const QString PasteAction = QStringLiteral("Вст&авити");
-inline const QString InsertPictureAction = QStringLiteral("Вставити &малюнок…");
-inline const QString FindAction = QStringLiteral("&Знайти…");
-inline const QString ReplaceAction = QStringLiteral("За&мінити…");
-inline const QString FindNextAction = QStringLiteral("Знайти &далі");
-inline const QString FindPreviousAction = QStringLiteral("Знайти &назад");
-inline const QString RecentMenu = QStringLiteral("Ос&танні тексти");
-inline const QString ViewMenu = QStringLiteral("&Вигляд");
-inline const QString WrapLinesAction = QStringLiteral("&Переносити довгі рядки");
-inline const QString StepsBar = QStringLiteral("Кроки");
-
-inline const QString FindLabel = QStringLiteral("Знайти:");
-inline const QString ReplaceLabel = QStringLiteral("Замінити на:");
-inline const QString FindNextButton = QStringLiteral("Далі");
-inline const QString FindPreviousButton = QStringLiteral("Назад");
-inline const QString ReplaceButton = QStringLiteral("Замінити");
-inline const QString ReplaceAllButton = QStringLiteral("Замінити все");
-inline const QString CloseFindTip = QStringLiteral("Закрити (Esc)");
-inline const QString NotFound = QStringLiteral("Не знайдено");
-inline const QString SearchWrappedToStart = QStringLiteral("Пошук пішов знову з початку");
-inline const QString SearchWrappedToEnd = QStringLiteral("Пошук пішов знову з кінця");
-inline const QString Replaced = QStringLiteral("Замінено місць: %1");
-
-inline const QString QuestionsPanel = QStringLiteral("Питання");
-inline const QString FaultsPanel = QStringLiteral("Помилки");
-inline const QString PalettePanel = QStringLiteral("Вставка");
-inline const QString ConstructsPage = QStringLiteral("Будова");
-inline const QString SignsPage = QStringLiteral("Знаки");
-inline const QString GreekPage = QStringLiteral("Грецькі");
-
-inline const QString SaveButton = QStringLiteral("Зберегти");
-inline const QString DiscardButton = QStringLiteral("Не зберігати");
-inline const QString CancelButton = QStringLiteral("Скасувати");
-inline const QString YesButton = QStringLiteral("Так");
-inline const QString NoButton = QStringLiteral("Ні");
-
-inline const QString UnsavedQuestion = QStringLiteral("У тексті «%1» є незбережені зміни. "
-                                                      "Зберегти їх?");
-inline const QString OpenCaption = QStringLiteral("Відкрити текст тесту");
-inline const QString SaveAsCaption = QStringLiteral("Зберегти текст тесту");
-inline const QString FolderCaption = QStringLiteral("Тека для малюнків тесту");
-inline const QString ImageCaption = QStringLiteral("Малюнок для питання чи відповіді");
-inline const QString ProofCaption = QStringLiteral("Аркуш перевірки");
-inline const QString TextFilter = QStringLiteral("Тексти тестів (*.txt);;Усі файли (*)");
-inline const QString ImageFilter =
-    QStringLiteral("Малюнки (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;Усі файли (*)");
-inline const QString PdfFilter = QStringLiteral("PDF (*.pdf)");
-
-inline const QString CannotOpen = QStringLiteral("Не вдалося відкрити «%1»: %2.");
-inline const QString NotUtf8 = QStringLiteral("«%1» — не текст у кодуванні UTF-8. Збережіть "
-                                              "його як UTF-8 і відкрийте знову; файл не змінено.");
-inline const QString CannotSave = QStringLiteral("Не вдалося зберегти «%1»: %2.");
-inline const QString CannotMakeFolder = QStringLiteral("Не вдалося створити теку «%1».");
-
-inline const QString NotReadyTitle = QStringLiteral("Тест ще не готовий");
-inline const QString NotReadyText = QStringLiteral("У тексті є помилки (%1). Виправте їх — "
-                                                   "список «Помилки» показує, де вони.");
-inline const QString ReplaceTitle = QStringLiteral("Замінити малюнки?");
-inline const QString ReplaceQuestion = QStringLiteral("Тека «%1» вже містить малюнки тесту. "
-                                                      "Замінити їх новими?");
-inline const QString WriteFailed = QStringLiteral("Малюнки не записано: %1.");
-inline const QString SavedTitle = QStringLiteral("Тест збережено");
-inline const QString SavedReady = QStringLiteral("240 малюнків записано в теку «%1». "
-                                                 "Перевірка теки: тест можна проходити.");
-inline const QString SavedNotReady = QStringLiteral("240 малюнків записано в теку «%1», але "
-                                                    "перевірка теки знайшла те, на чому тест "
-                                                    "зупиниться.");
-inline const QString TrialTitle = QStringLiteral("Пробний запуск");
-inline const QString ProgramMissing = QStringLiteral("Не знайдено програму «%1» ні поруч із "
-                                                     "редактором, ні серед встановлених.");
-inline const QString ProgramFailed = QStringLiteral("Не вдалося запустити «%1».");
-inline const QString ProofWritten = QStringLiteral("Аркуш перевірки записано: «%1».");
-inline const QString ProofFailed = QStringLiteral("Аркуш перевірки не записано: %1.");
-inline const QString PictureNeedsFile = QStringLiteral("Спершу збережіть текст тесту: шлях до "
-                                                       "малюнка записується відносно нього.");
-
-inline const QString NoQuestionHere =
-    QStringLiteral("Питань ще немає: рядок питання починається з «Q:», відповіді — з «A:».");
-inline const QString QuestionHeading = QStringLiteral("Питання %1 з %2");
-inline const QString RightAnswer = QStringLiteral("✓ 1");
-inline const QString RightAnswerHint = QStringLiteral("Правильна відповідь: у тексті вона перша, "
-                                                      "учень побачить її на випадковому місці.");
-inline const QString NoAnswer = QStringLiteral("Відповіді %1 ще немає.");
-inline const QString EmptyQuestionHint =
-    QStringLiteral("Питання порожнє: напишіть його після «Q:».");
-inline const QString EmptyAnswerHint = QStringLiteral("Відповідь порожня: напишіть її після «A:».");
-inline const QString FaultyLineHint =
-    QStringLiteral("У рядку %1 помилка: її названо в списку «Помилки».");
-inline const QString FaultLine = QStringLiteral("Рядок %1: %2");
-inline const QString NoFaults = QStringLiteral("Помилок немає");
-inline const QString Missing = QStringLiteral("ще не написано");
-inline const QString StatusReady = QStringLiteral("Помилок немає: тест можна зберегти в теку.");
-inline const QString StatusFaults = QStringLiteral("Помилок: %1.");
-inline const QString StatusPosition = QStringLiteral("Рядок %1");
-
-} // namespace EditorTexts
+public:
+    static QString title() { return tr("Zarnivo Test Editor"); }
+    static QString windowTitle() { return tr("%1[*] — Zarnivo Test Editor"); }
+    static QString untitled() { return tr("Untitled"); }
+    static QString fileMenu() { return tr("&File"); }
+    static QString newAction() { return tr("&New"); }
+    static QString openAction() { return tr("&Open…"); }
+    static QString saveAction() { return tr("&Save"); }
+    static QString saveAsAction() { return tr("Save &As…"); }
+    static QString saveTestAction() { return tr("Save the Test in a &Folder…"); }
+    static QString trialRunAction() { return tr("&Trial Run"); }
+    static QString proofAction() { return tr("&Proof Sheet…"); }
+    static QString quitAction() { return tr("&Quit"); }
+    static QString editMenu() { return tr("&Edit"); }
+    static QString undoAction() { return tr("&Undo"); }
+    static QString redoAction() { return tr("&Redo"); }
+    static QString cutAction() { return tr("Cu&t"); }
+    static QString copyAction() { return tr("&Copy"); }
+    static QString pasteAction() { return tr("&Paste"); }
+    static QString insertPictureAction() { return tr("Insert &Picture…"); }
+    static QString findAction() { return tr("&Find…"); }
+    static QString replaceAction() { return tr("R&eplace…"); }
+    static QString findNextAction() { return tr("Find &Next"); }
+    static QString findPreviousAction() { return tr("Find Pre&vious"); }
+    static QString recentMenu() { return tr("Recent &Texts"); }
+    static QString viewMenu() { return tr("&View"); }
+    static QString wrapLinesAction() { return tr("&Wrap Long Lines"); }
+    static QString stepsBar() { return tr("Steps"); }
+    static QString findLabel() { return tr("Find:"); }
+    static QString replaceLabel() { return tr("Replace with:"); }
+    static QString findNextButton() { return tr("Next"); }
+    static QString findPreviousButton() { return tr("Previous"); }
+    static QString replaceButton() { return tr("Replace"); }
+    static QString replaceAllButton() { return tr("Replace All"); }
+    static QString closeFindTip() { return tr("Close (Esc)"); }
+    static QString notFound() { return tr("Not found"); }
+    static QString searchWrappedToStart() { return tr("The search went on from the start"); }
+    static QString searchWrappedToEnd() { return tr("The search went on from the end"); }
+    static QString replaced(qsizetype n) { return tr("%n place(s) replaced", nullptr, int(n)); }
+    static QString questionsPanel() { return tr("Questions"); }
+    static QString faultsPanel() { return tr("Faults"); }
+    static QString palettePanel() { return tr("Insert"); }
+    static QString constructsPage() { return tr("Constructs"); }
+    static QString signsPage() { return tr("Signs"); }
+    static QString greekPage() { return tr("Greek"); }
+    static QString saveButton() { return tr("Save"); }
+    static QString discardButton() { return tr("Don't Save"); }
+    static QString cancelButton() { return tr("Cancel"); }
+    static QString yesButton() { return tr("Yes"); }
+    static QString noButton() { return tr("No"); }
+    static QString unsavedQuestion()
+    {
+        return tr("The text “%1” has changes that are not saved. Save them?");
+    }
+    static QString openCaption() { return tr("Open a Test's Text"); }
+    static QString saveAsCaption() { return tr("Save the Test's Text"); }
+    static QString folderCaption() { return tr("Folder for the Test's Pictures"); }
+    static QString imageCaption() { return tr("Picture for a Question or an Answer"); }
+    static QString proofCaption() { return tr("Proof Sheet"); }
+    static QString textFilter() { return tr("Test texts (*.txt);;All files (*)"); }
+    static QString imageFilter()
+    {
+        return tr("Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;All files (*)");
+    }
+    static QString pdfFilter() { return tr("PDF (*.pdf)"); }
+    static QString cannotOpen() { return tr("Cannot open “%1”: %2."); }
+    static QString notUtf8()
+    {
+        return tr("“%1” is not a text in the UTF-8 encoding. Save it as UTF-8 and open it again; "
+                  "the file has not been changed.");
+    }
+    static QString cannotSave() { return tr("Cannot save “%1”: %2."); }
+    static QString cannotMakeFolder() { return tr("Cannot make the folder “%1”."); }
+    static QString notReadyTitle() { return tr("The Test Is Not Ready Yet"); }
+    static QString notReadyText(qsizetype n)
+    {
+        return tr("The text has %n fault(s). Mend them: the list “Faults” shows where they are.",
+                  nullptr, int(n));
+    }
+    static QString replaceTitle() { return tr("Replace the Pictures?"); }
+    static QString replaceQuestion()
+    {
+        return tr(
+            "The folder “%1” holds a test's pictures already. Replace them with the new ones?");
+    }
+    static QString writeFailed() { return tr("The pictures were not written: %1."); }
+    static QString savedTitle() { return tr("Test Saved"); }
+    static QString savedReady()
+    {
+        return tr(
+            "240 pictures written into the folder “%1”. The folder check: the test can be taken.");
+    }
+    static QString savedNotReady()
+    {
+        return tr("240 pictures written into the folder “%1”, but the folder check found what will "
+                  "stop the test.");
+    }
+    static QString trialTitle() { return tr("Trial Run"); }
+    static QString programMissing()
+    {
+        return tr(
+            "The program “%1” was found neither beside the editor nor among the installed ones.");
+    }
+    static QString programFailed() { return tr("Cannot start “%1”."); }
+    static QString proofWritten() { return tr("Proof sheet written: “%1”."); }
+    static QString proofFailed() { return tr("The proof sheet was not written: %1."); }
+    static QString pictureNeedsFile()
+    {
+        return tr("Save the test's text first: a picture's path is written relative to it.");
+    }
+    static QString noQuestionHere()
+    {
+        return tr("No questions yet: a question's line starts with “Q:”, an answer's with “A:”.");
+    }
+    static QString questionHeading() { return tr("Question %1 of %2"); }
+    static QString rightAnswer() { return tr("✓ 1"); }
+    static QString rightAnswerHint()
+    {
+        return tr("The right answer: first in the text, the pupil will see it at a random place.");
+    }
+    static QString noAnswer() { return tr("There is no answer %1 yet."); }
+    static QString emptyQuestionHint() { return tr("The question is empty: write it after “Q:”."); }
+    static QString emptyAnswerHint() { return tr("The answer is empty: write it after “A:”."); }
+    static QString faultyLineHint()
+    {
+        return tr("Line %1 has a fault: the list “Faults” names it.");
+    }
+    static QString faultLine() { return tr("Line %1: %2"); }
+    static QString noFaults() { return tr("No faults"); }
+    static QString missing() { return tr("not written yet"); }
+    static QString statusReady() { return tr("No faults: the test can be saved in a folder."); }
+    static QString statusFaults(qsizetype n) { return tr("%n fault(s).", nullptr, int(n)); }
+    static QString statusPosition() { return tr("Line %1"); }
+};

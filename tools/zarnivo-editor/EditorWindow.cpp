@@ -134,7 +134,7 @@ EditorWindow::EditorWindow(std::unique_ptr<EditorPrompts> prompts, QWidget *pare
     , m_faults(new FaultList(this))
     , m_palette(new SpellingPalette(this))
     , m_findBar(new FindBar(m_editor, this))
-    , m_recent(new RecentFilesMenu(EditorTexts::RecentMenu, this))
+    , m_recent(new RecentFilesMenu(EditorTexts::recentMenu(), this))
 {
     buildCentralArea();
     buildPanels();
@@ -162,7 +162,7 @@ void EditorWindow::buildCentralArea()
     auto *faults = new QWidget(this);
     auto *faultsLayout = new QVBoxLayout(faults);
     faultsLayout->setContentsMargins(0, 0, 0, 0);
-    faultsLayout->addWidget(new QLabel(EditorTexts::FaultsPanel, faults));
+    faultsLayout->addWidget(new QLabel(EditorTexts::faultsPanel(), faults));
     faultsLayout->addWidget(m_faults);
     auto *source = new QWidget(this);
     auto *sourceLayout = new QVBoxLayout(source);
@@ -191,7 +191,7 @@ void EditorWindow::followTheText()
     auto *position = new QLabel(this);
     statusBar()->addPermanentWidget(position);
     connect(m_editor, &QPlainTextEdit::cursorPositionChanged, this, [this, position] {
-        position->setText(EditorTexts::StatusPosition.arg(m_editor->cursorLine()));
+        position->setText(EditorTexts::statusPosition().arg(m_editor->cursorLine()));
         if (!isReviewPending())
             followCursor();
     });
@@ -212,34 +212,34 @@ void EditorWindow::buildPanels()
         panel->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetClosable);
         addDockWidget(area, panel);
     };
-    dock(EditorTexts::QuestionsPanel, m_questions, Qt::LeftDockWidgetArea);
-    dock(EditorTexts::PalettePanel, m_palette, Qt::LeftDockWidgetArea);
+    dock(EditorTexts::questionsPanel(), m_questions, Qt::LeftDockWidgetArea);
+    dock(EditorTexts::palettePanel(), m_palette, Qt::LeftDockWidgetArea);
 }
 
 void EditorWindow::buildMenus()
 {
-    QMenu *file = menuBar()->addMenu(EditorTexts::FileMenu);
+    QMenu *file = menuBar()->addMenu(EditorTexts::fileMenu());
     QAction *newText =
-        file->addAction(EditorTexts::NewAction, QKeySequence::New, this, &EditorWindow::newFile);
+        file->addAction(EditorTexts::newAction(), QKeySequence::New, this, &EditorWindow::newFile);
     QAction *openText =
-        file->addAction(EditorTexts::OpenAction, QKeySequence::Open, this, &EditorWindow::open);
+        file->addAction(EditorTexts::openAction(), QKeySequence::Open, this, &EditorWindow::open);
     file->addMenu(m_recent);
     connect(m_recent, &RecentFilesMenu::fileChosen, this, &EditorWindow::openRecent);
     QAction *saveText =
-        file->addAction(EditorTexts::SaveAction, QKeySequence::Save, this, &EditorWindow::save);
-    QAction *saveAs = file->addAction(EditorTexts::SaveAsAction, this, &EditorWindow::saveAs);
+        file->addAction(EditorTexts::saveAction(), QKeySequence::Save, this, &EditorWindow::save);
+    QAction *saveAs = file->addAction(EditorTexts::saveAsAction(), this, &EditorWindow::saveAs);
     saveAs->setShortcuts(
         keysOf(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
     file->addSeparator();
     QAction *saveTest =
-        file->addAction(EditorTexts::SaveTestAction, QKeySequence(Qt::CTRL | Qt::Key_E), this,
+        file->addAction(EditorTexts::saveTestAction(), QKeySequence(Qt::CTRL | Qt::Key_E), this,
                         &EditorWindow::saveTestToFolder);
-    QAction *trial = file->addAction(EditorTexts::TrialRunAction, QKeySequence(Qt::Key_F5), this,
+    QAction *trial = file->addAction(EditorTexts::trialRunAction(), QKeySequence(Qt::Key_F5), this,
                                      &EditorWindow::trialRun);
-    file->addAction(EditorTexts::ProofAction, QKeySequence::Print, this,
+    file->addAction(EditorTexts::proofAction(), QKeySequence::Print, this,
                     &EditorWindow::writeProofSheet);
     file->addSeparator();
-    file->addAction(EditorTexts::QuitAction, QKeySequence::Quit, this, &QWidget::close);
+    file->addAction(EditorTexts::quitAction(), QKeySequence::Quit, this, &QWidget::close);
 
     // The steps of making a test, in the order a teacher takes them.
     newText->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
@@ -247,43 +247,44 @@ void EditorWindow::buildMenus()
     saveText->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     saveTest->setIcon(style()->standardIcon(QStyle::SP_DirIcon));
     trial->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
-    QToolBar *steps = addToolBar(EditorTexts::StepsBar);
-    steps->setObjectName(EditorTexts::StepsBar);
+    QToolBar *steps = addToolBar(EditorTexts::stepsBar());
+    steps->setObjectName(EditorTexts::stepsBar());
     steps->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     steps->addActions({newText, openText, saveText});
     steps->addSeparator();
     steps->addActions({saveTest, trial});
 
-    QMenu *edit = menuBar()->addMenu(EditorTexts::EditMenu);
-    QAction *undo = edit->addAction(EditorTexts::UndoAction, QKeySequence::Undo, m_editor,
+    QMenu *edit = menuBar()->addMenu(EditorTexts::editMenu());
+    QAction *undo = edit->addAction(EditorTexts::undoAction(), QKeySequence::Undo, m_editor,
                                     &QPlainTextEdit::undo);
-    QAction *redo = edit->addAction(EditorTexts::RedoAction, QKeySequence::Redo, m_editor,
+    QAction *redo = edit->addAction(EditorTexts::redoAction(), QKeySequence::Redo, m_editor,
                                     &QPlainTextEdit::redo);
     undo->setEnabled(false);
     redo->setEnabled(false);
     connect(m_editor, &QPlainTextEdit::undoAvailable, undo, &QAction::setEnabled);
     connect(m_editor, &QPlainTextEdit::redoAvailable, redo, &QAction::setEnabled);
     edit->addSeparator();
-    edit->addAction(EditorTexts::CutAction, QKeySequence::Cut, m_editor, &QPlainTextEdit::cut);
-    edit->addAction(EditorTexts::CopyAction, QKeySequence::Copy, m_editor, &QPlainTextEdit::copy);
-    edit->addAction(EditorTexts::PasteAction, QKeySequence::Paste, m_editor,
+    edit->addAction(EditorTexts::cutAction(), QKeySequence::Cut, m_editor, &QPlainTextEdit::cut);
+    edit->addAction(EditorTexts::copyAction(), QKeySequence::Copy, m_editor, &QPlainTextEdit::copy);
+    edit->addAction(EditorTexts::pasteAction(), QKeySequence::Paste, m_editor,
                     &QPlainTextEdit::paste);
     edit->addSeparator();
-    edit->addAction(EditorTexts::FindAction, QKeySequence::Find, m_findBar, &FindBar::startFinding);
+    edit->addAction(EditorTexts::findAction(), QKeySequence::Find, m_findBar,
+                    &FindBar::startFinding);
     QAction *replace =
-        edit->addAction(EditorTexts::ReplaceAction, m_findBar, &FindBar::startReplacing);
+        edit->addAction(EditorTexts::replaceAction(), m_findBar, &FindBar::startReplacing);
     replace->setShortcuts(keysOf(QKeySequence::Replace, QKeySequence(Qt::CTRL | Qt::Key_H)));
-    QAction *next = edit->addAction(EditorTexts::FindNextAction, m_findBar, &FindBar::findNext);
+    QAction *next = edit->addAction(EditorTexts::findNextAction(), m_findBar, &FindBar::findNext);
     next->setShortcuts(keysOf(QKeySequence::FindNext, QKeySequence(Qt::Key_F3)));
     QAction *previous =
-        edit->addAction(EditorTexts::FindPreviousAction, m_findBar, &FindBar::findPrevious);
+        edit->addAction(EditorTexts::findPreviousAction(), m_findBar, &FindBar::findPrevious);
     previous->setShortcuts(
         keysOf(QKeySequence::FindPrevious, QKeySequence(Qt::SHIFT | Qt::Key_F3)));
     edit->addSeparator();
-    edit->addAction(EditorTexts::InsertPictureAction, this, &EditorWindow::insertPicture);
+    edit->addAction(EditorTexts::insertPictureAction(), this, &EditorWindow::insertPicture);
 
-    QMenu *view = menuBar()->addMenu(EditorTexts::ViewMenu);
-    m_wrapLines = view->addAction(EditorTexts::WrapLinesAction);
+    QMenu *view = menuBar()->addMenu(EditorTexts::viewMenu());
+    m_wrapLines = view->addAction(EditorTexts::wrapLinesAction());
     m_wrapLines->setCheckable(true);
     connect(m_wrapLines, &QAction::toggled, this, [this](bool wrap) {
         m_editor->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
@@ -332,15 +333,16 @@ bool EditorWindow::openFile(const QString &path)
     // Read as zarnivo-set reads it: a device, a pipe, a folder or a huge file is refused unread.
     const SourceFile file = SourceFile::read(path);
     if (!file.failure.isEmpty()) {
-        m_prompts->tell(this, Tone::Failure, EditorTexts::Title,
-                        EditorTexts::CannotOpen.arg(path, file.failure));
+        m_prompts->tell(this, Tone::Failure, EditorTexts::title(),
+                        EditorTexts::cannotOpen().arg(path, file.failure));
         return false;
     }
     // A text that is not UTF-8 would come back damaged when saved, so it is not opened at all.
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString text = decoder(file.bytes);
     if (decoder.hasError()) {
-        m_prompts->tell(this, Tone::Failure, EditorTexts::Title, EditorTexts::NotUtf8.arg(path));
+        m_prompts->tell(this, Tone::Failure, EditorTexts::title(),
+                        EditorTexts::notUtf8().arg(path));
         return false;
     }
     m_editor->setPlainText(text);
@@ -388,7 +390,7 @@ bool EditorWindow::saveAs()
 {
     const QString start =
         m_path.isEmpty()
-            ? QDir(textFolder()).filePath(EditorTexts::Untitled + QStringLiteral(".txt"))
+            ? QDir(textFolder()).filePath(EditorTexts::untitled() + QStringLiteral(".txt"))
             : m_path;
     const QString path = m_prompts->chooseTextToSave(this, start);
     return !path.isEmpty() && saveTo(path);
@@ -400,8 +402,8 @@ bool EditorWindow::saveTo(const QString &path)
     QSaveFile file(path);
     const QByteArray utf8 = m_editor->toPlainText().toUtf8();
     if (!file.open(QIODevice::WriteOnly) || file.write(utf8) != utf8.size() || !file.commit()) {
-        m_prompts->tell(this, Tone::Failure, EditorTexts::Title,
-                        EditorTexts::CannotSave.arg(path, file.errorString()));
+        m_prompts->tell(this, Tone::Failure, EditorTexts::title(),
+                        EditorTexts::cannotSave().arg(path, file.errorString()));
         return false;
     }
     setFilePath(path);
@@ -430,13 +432,13 @@ void EditorWindow::setFilePath(const QString &path)
 {
     m_path = path;
     m_editor->document()->setModified(false);
-    setWindowTitle(EditorTexts::WindowTitle.arg(displayName()));
+    setWindowTitle(EditorTexts::windowTitle().arg(displayName()));
     setWindowModified(false);
 }
 
 QString EditorWindow::displayName() const
 {
-    return m_path.isEmpty() ? EditorTexts::Untitled : QFileInfo(m_path).fileName();
+    return m_path.isEmpty() ? EditorTexts::untitled() : QFileInfo(m_path).fileName();
 }
 
 QString EditorWindow::textFolder() const
@@ -449,8 +451,8 @@ bool EditorWindow::isReadyToDraw()
     reviewNow();
     if (m_draft.faults().isEmpty())
         return true;
-    m_prompts->tell(this, Tone::Warning, EditorTexts::NotReadyTitle,
-                    EditorTexts::NotReadyText.arg(m_draft.faults().size()));
+    m_prompts->tell(this, Tone::Warning, EditorTexts::notReadyTitle(),
+                    EditorTexts::notReadyText(m_draft.faults().size()));
     return false;
 }
 
@@ -464,20 +466,20 @@ bool EditorWindow::saveTestToFolder()
         return false;
     const DrawnSet drawn = drawQuestionSet(m_draft.set());
     const bool replace = !filesPresent(folder, drawn.files).isEmpty();
-    if (replace && !m_prompts->confirm(this, EditorTexts::ReplaceTitle,
-                                       EditorTexts::ReplaceQuestion.arg(folder)))
+    if (replace && !m_prompts->confirm(this, EditorTexts::replaceTitle(),
+                                       EditorTexts::replaceQuestion().arg(folder)))
         return false;
     if (const auto failure = writePictureFiles(folder, drawn.files, replace)) {
-        m_prompts->tell(this, Tone::Failure, EditorTexts::Title,
-                        EditorTexts::WriteFailed.arg(*failure));
+        m_prompts->tell(this, Tone::Failure, EditorTexts::title(),
+                        EditorTexts::writeFailed().arg(*failure));
         return false;
     }
     m_testFolder = folder;
     m_textOfTestFolder = m_editor->toPlainText();
     const FolderCheck check(folder);
     m_prompts->tell(
-        this, check.isReady() ? Tone::Information : Tone::Warning, EditorTexts::SavedTitle,
-        (check.isReady() ? EditorTexts::SavedReady : EditorTexts::SavedNotReady).arg(folder),
+        this, check.isReady() ? Tone::Information : Tone::Warning, EditorTexts::savedTitle(),
+        (check.isReady() ? EditorTexts::savedReady() : EditorTexts::savedNotReady()).arg(folder),
         check.report().join(QLatin1Char('\n')));
     return true;
 }
@@ -490,13 +492,13 @@ void EditorWindow::trialRun()
         return;
     const QString program = programBeside(QStringLiteral("zarnivo"));
     if (program.isEmpty()) {
-        m_prompts->tell(this, Tone::Failure, EditorTexts::TrialTitle,
-                        EditorTexts::ProgramMissing.arg(QStringLiteral("zarnivo")));
+        m_prompts->tell(this, Tone::Failure, EditorTexts::trialTitle(),
+                        EditorTexts::programMissing().arg(QStringLiteral("zarnivo")));
         return;
     }
     if (!m_startProgram(program, m_testFolder))
-        m_prompts->tell(this, Tone::Failure, EditorTexts::TrialTitle,
-                        EditorTexts::ProgramFailed.arg(program));
+        m_prompts->tell(this, Tone::Failure, EditorTexts::trialTitle(),
+                        EditorTexts::programFailed().arg(program));
 }
 
 void EditorWindow::writeProofSheet()
@@ -505,24 +507,25 @@ void EditorWindow::writeProofSheet()
         return;
     const QString start =
         m_path.isEmpty()
-            ? QDir(textFolder()).filePath(EditorTexts::Untitled + ".pdf")
+            ? QDir(textFolder()).filePath(EditorTexts::untitled() + ".pdf")
             : QDir(textFolder()).filePath(QFileInfo(m_path).completeBaseName() + ".pdf");
     const QString path = m_prompts->chooseProofSheet(this, start);
     if (path.isEmpty())
         return;
     const DrawnImages drawn = drawQuestionImages(m_draft.set());
     if (const auto failure = ::writeProofSheet(path, displayName(), drawn.questions))
-        m_prompts->tell(this, Tone::Failure, EditorTexts::ProofCaption,
-                        EditorTexts::ProofFailed.arg(*failure));
+        m_prompts->tell(this, Tone::Failure, EditorTexts::proofCaption(),
+                        EditorTexts::proofFailed().arg(*failure));
     else
-        m_prompts->tell(this, Tone::Information, EditorTexts::ProofCaption,
-                        EditorTexts::ProofWritten.arg(path));
+        m_prompts->tell(this, Tone::Information, EditorTexts::proofCaption(),
+                        EditorTexts::proofWritten().arg(path));
 }
 
 void EditorWindow::insertPicture()
 {
     if (m_path.isEmpty()) {
-        m_prompts->tell(this, Tone::Information, EditorTexts::Title, EditorTexts::PictureNeedsFile);
+        m_prompts->tell(this, Tone::Information, EditorTexts::title(),
+                        EditorTexts::pictureNeedsFile());
         return;
     }
     const QString image = m_prompts->chooseImage(this, textFolder());
@@ -569,8 +572,8 @@ void EditorWindow::review()
     m_faults->showFaults(m_draft.faults());
     m_questions->showDraft(m_draft);
     statusBar()->showMessage(m_draft.faults().isEmpty()
-                                 ? EditorTexts::StatusReady
-                                 : EditorTexts::StatusFaults.arg(m_draft.faults().size()));
+                                 ? EditorTexts::statusReady()
+                                 : EditorTexts::statusFaults(m_draft.faults().size()));
     followCursor();
 }
 

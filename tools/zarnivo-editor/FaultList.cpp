@@ -28,10 +28,10 @@ void FaultList::showFaults(const QList<SourceError> &faults)
     clear();
     for (const SourceError &fault : faults) {
         auto *item =
-            new QListWidgetItem(EditorTexts::FaultLine.arg(fault.line).arg(fault.message), this);
+            new QListWidgetItem(EditorTexts::faultLine().arg(fault.line).arg(fault.message), this);
         item->setData(LineRole, fault.line);
         item->setForeground(QColor(0xa0, 0x10, 0x10));
     }
     if (faults.isEmpty())
-        new QListWidgetItem(EditorTexts::NoFaults, this);
+        new QListWidgetItem(EditorTexts::noFaults(), this);
 }

@@ -23,7 +23,7 @@ public:
         if (chosen.size() == 1 && !QFileInfo::exists(chosen.front()) &&
             !QDir().mkpath(chosen.front())) {
             QMessageBox::warning(this, windowTitle(),
-                                 EditorTexts::CannotMakeFolder.arg(chosen.front()));
+                                 EditorTexts::cannotMakeFolder().arg(chosen.front()));
             return;
         }
         QFileDialog::accept();

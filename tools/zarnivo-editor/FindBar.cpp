@@ -22,18 +22,18 @@ FindBar::FindBar(QPlainTextEdit *text, QWidget *parent)
     , m_replaceRow(new QWidget(this))
     , m_outcome(new QLabel(this))
 {
-    auto *previous = new QPushButton(EditorTexts::FindPreviousButton, this);
-    auto *next = new QPushButton(EditorTexts::FindNextButton, this);
+    auto *previous = new QPushButton(EditorTexts::findPreviousButton(), this);
+    auto *next = new QPushButton(EditorTexts::findNextButton(), this);
     auto *close = new QToolButton(this);
     close->setText(QStringLiteral("✕"));
     close->setAutoRaise(true);
-    close->setToolTip(EditorTexts::CloseFindTip);
-    auto *replace = new QPushButton(EditorTexts::ReplaceButton, m_replaceRow);
-    auto *replaceAll = new QPushButton(EditorTexts::ReplaceAllButton, m_replaceRow);
+    close->setToolTip(EditorTexts::closeFindTip());
+    auto *replace = new QPushButton(EditorTexts::replaceButton(), m_replaceRow);
+    auto *replaceAll = new QPushButton(EditorTexts::replaceAllButton(), m_replaceRow);
 
     auto *layout = new QGridLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
-    layout->addWidget(new QLabel(EditorTexts::FindLabel, this), 0, 0);
+    layout->addWidget(new QLabel(EditorTexts::findLabel(), this), 0, 0);
     layout->addWidget(m_search, 0, 1);
     layout->addWidget(previous, 0, 2);
     layout->addWidget(next, 0, 3);
@@ -41,7 +41,7 @@ FindBar::FindBar(QPlainTextEdit *text, QWidget *parent)
     layout->addWidget(close, 0, 5);
     auto *replaceLayout = new QHBoxLayout(m_replaceRow);
     replaceLayout->setContentsMargins(0, 0, 0, 0);
-    replaceLayout->addWidget(new QLabel(EditorTexts::ReplaceLabel, m_replaceRow));
+    replaceLayout->addWidget(new QLabel(EditorTexts::replaceLabel(), m_replaceRow));
     replaceLayout->addWidget(m_replacement, 1);
     replaceLayout->addWidget(replace);
     replaceLayout->addWidget(replaceAll);
@@ -109,10 +109,10 @@ bool FindBar::find(bool backward)
         from.movePosition(backward ? QTextCursor::End : QTextCursor::Start);
         found = document->find(searched, from, flags);
         if (found.isNull()) {
-            tell(EditorTexts::NotFound);
+            tell(EditorTexts::notFound());
             return false;
         }
-        tell(backward ? EditorTexts::SearchWrappedToEnd : EditorTexts::SearchWrappedToStart);
+        tell(backward ? EditorTexts::searchWrappedToEnd() : EditorTexts::searchWrappedToStart());
     }
     m_text->setTextCursor(found);
     m_text->ensureCursorVisible();
@@ -148,7 +148,7 @@ int FindBar::replaceAll()
         ++count;
     }
     edit.endEditBlock();
-    tell(count == 0 ? EditorTexts::NotFound : EditorTexts::Replaced.arg(count));
+    tell(count == 0 ? EditorTexts::notFound() : EditorTexts::replaced(count));
     return count;
 }
 

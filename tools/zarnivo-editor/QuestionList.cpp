@@ -51,7 +51,7 @@ void QuestionList::showDraft(const SetDraft &draft)
         const StateLook look = lookOf(draft.stateOf(index));
         const QString text = index < draft.questions().size()
                                  ? draft.questions()[index].leftSide.text
-                                 : EditorTexts::Missing;
+                                 : EditorTexts::missing();
         QListWidgetItem *entry = item(index);
         entry->setText(QStringLiteral("%1  %2. %3").arg(look.mark).arg(index + 1).arg(text));
         entry->setForeground(look.colour);

@@ -29,10 +29,10 @@ QuestionPreview::QuestionPreview(QWidget *parent)
     answers->setColumnStretch(2, 1);
     for (int k = 1; k <= QuestionSet::AnswerCount; ++k) {
         // The right answer is written first; the pupil sees it at a random place.
-        auto *number = new QLabel(k == 1 ? EditorTexts::RightAnswer : QString::number(k), this);
+        auto *number = new QLabel(k == 1 ? EditorTexts::rightAnswer() : QString::number(k), this);
         if (k == 1) {
             number->setStyleSheet(QStringLiteral("color: #1e7a32; font-weight: bold;"));
-            number->setToolTip(EditorTexts::RightAnswerHint);
+            number->setToolTip(EditorTexts::rightAnswerHint());
         }
         auto *tile = new PreviewTile(pictureSize(PlannedPicture::Kind::Answer), this);
         answers->addWidget(number, k, 0, Qt::AlignRight | Qt::AlignVCenter);
@@ -48,10 +48,11 @@ QuestionPreview::QuestionPreview(QWidget *parent)
 void QuestionPreview::showQuestion(int index, const QList<SetDraft::Picture> &pictures)
 {
     m_question = index;
-    m_heading->setText(EditorTexts::QuestionHeading.arg(index + 1).arg(QuestionSet::QuestionCount));
+    m_heading->setText(
+        EditorTexts::questionHeading().arg(index + 1).arg(QuestionSet::QuestionCount));
     for (qsizetype tile = 0; tile < m_tiles.size(); ++tile) {
         if (tile >= pictures.size()) {
-            m_tiles[tile]->showNotice(EditorTexts::NoAnswer.arg(tile));
+            m_tiles[tile]->showNotice(EditorTexts::noAnswer().arg(tile));
             continue;
         }
         const SetDraft::Picture &picture = pictures[tile];
@@ -68,14 +69,14 @@ QString QuestionPreview::hintFor(const SetDraft::Picture &picture)
 {
     const bool question = picture.planned.kind == PlannedPicture::Kind::Question;
     if (picture.planned.source.text.trimmed().isEmpty())
-        return question ? EditorTexts::EmptyQuestionHint : EditorTexts::EmptyAnswerHint;
-    return EditorTexts::FaultyLineHint.arg(picture.planned.line);
+        return question ? EditorTexts::emptyQuestionHint() : EditorTexts::emptyAnswerHint();
+    return EditorTexts::faultyLineHint().arg(picture.planned.line);
 }
 
 void QuestionPreview::showNoQuestion()
 {
     m_question = -1;
-    m_heading->setText(EditorTexts::NoQuestionHere);
+    m_heading->setText(EditorTexts::noQuestionHere());
     for (PreviewTile *tile : m_tiles)
         tile->showNothing();
 }

@@ -109,11 +109,11 @@ std::unique_ptr<QMenu> SourceEditor::contextMenu(QPoint position)
     std::unique_ptr<QMenu> menu(createStandardContextMenu(position));
     // Named as in the window's menu, not as Qt's own translation names them.
     const QHash<QString, QString> names = {
-        {QStringLiteral("edit-undo"), EditorTexts::UndoAction},
-        {QStringLiteral("edit-redo"), EditorTexts::RedoAction},
-        {QStringLiteral("edit-cut"), EditorTexts::CutAction},
-        {QStringLiteral("edit-copy"), EditorTexts::CopyAction},
-        {QStringLiteral("edit-paste"), EditorTexts::PasteAction},
+        {QStringLiteral("edit-undo"), EditorTexts::undoAction()},
+        {QStringLiteral("edit-redo"), EditorTexts::redoAction()},
+        {QStringLiteral("edit-cut"), EditorTexts::cutAction()},
+        {QStringLiteral("edit-copy"), EditorTexts::copyAction()},
+        {QStringLiteral("edit-paste"), EditorTexts::pasteAction()},
     };
     for (QAction *action : menu->actions()) {
         const auto name = names.constFind(action->objectName());

@@ -28,25 +28,29 @@ constexpr int Columns = 5;
 
 // The plain spellings, which any editor can type; a command that ends in a letter is followed by
 // a space, so a letter typed after it is not read as part of its name.
-const QList<PaletteEntry> &constructs()
+QList<PaletteEntry> constructs()
 {
-    static const QList<PaletteEntry> entries{
-        {QStringLiteral("xⁿ"), QStringLiteral("^()"), QStringLiteral("Степінь: x^2, x^(n+1)"), 1},
-        {QStringLiteral("xₙ"), QStringLiteral("_()"), QStringLiteral("Індекс: a_n, a_(n+1)"), 1},
-        {QStringLiteral("a⁄b"), QStringLiteral("()/()"), QStringLiteral("Дріб: pi/2, (a+b)/(a-b)"),
-         4},
-        {QStringLiteral("√x"), QStringLiteral("sqrt()"), QStringLiteral("Корінь: sqrt(x)"), 1},
+    // Made with each palette, so that their hints are in the language of the moment.
+    return {
+        {QStringLiteral("xⁿ"), QStringLiteral("^()"), SpellingPalette::tr("Power: x^2, x^(n+1)"),
+         1},
+        {QStringLiteral("xₙ"), QStringLiteral("_()"), SpellingPalette::tr("Index: a_n, a_(n+1)"),
+         1},
+        {QStringLiteral("a⁄b"), QStringLiteral("()/()"),
+         SpellingPalette::tr("Fraction: pi/2, (a+b)/(a-b)"), 4},
+        {QStringLiteral("√x"), QStringLiteral("sqrt()"), SpellingPalette::tr("Root: sqrt(x)"), 1},
         {QStringLiteral("ⁿ√x"), QStringLiteral("root(, )"),
-         QStringLiteral("Корінь n-го степеня: root(3, x)"), 3},
-        {QStringLiteral("|x|"), QStringLiteral("||"), QStringLiteral("Модуль: |x|"), 1},
+         SpellingPalette::tr("Root of degree n: root(3, x)"), 3},
+        {QStringLiteral("|x|"), QStringLiteral("||"), SpellingPalette::tr("Absolute value: |x|"),
+         1},
         {QStringLiteral("(x)"), QStringLiteral("()"),
-         QStringLiteral("Дужки, що ростуть із вмістом"), 1},
-        {QStringLiteral("x°"), QStringLiteral("deg"), QStringLiteral("Градуси: 30deg")},
-        {QStringLiteral("→a"), QStringLiteral("\\vec{}"), QStringLiteral("Вектор: \\vec{a}"), 1},
+         SpellingPalette::tr("Brackets that grow with what they hold"), 1},
+        {QStringLiteral("x°"), QStringLiteral("deg"), SpellingPalette::tr("Degrees: 30deg")},
+        {QStringLiteral("→a"), QStringLiteral("\\vec{}"), SpellingPalette::tr("Vector: \\vec{a}"),
+         1},
         {QStringLiteral("AB̅"), QStringLiteral("\\overline{}"),
-         QStringLiteral("Відрізок: \\overline{AB}"), 1},
+         SpellingPalette::tr("Segment: \\overline{AB}"), 1},
     };
-    return entries;
 }
 
 const QList<PaletteEntry> &signs()
@@ -109,11 +113,11 @@ SpellingPalette::SpellingPalette(QWidget *parent)
         grid->setRowStretch(grid->rowCount(), 1);
         tabs->addTab(page, title);
     };
-    addPage(EditorTexts::ConstructsPage, constructs());
-    addPage(EditorTexts::SignsPage, signs());
-    addPage(EditorTexts::GreekPage, greekLetters());
+    addPage(EditorTexts::constructsPage(), constructs());
+    addPage(EditorTexts::signsPage(), signs());
+    addPage(EditorTexts::greekPage(), greekLetters());
     layout->addWidget(tabs);
-    auto *picture = new QPushButton(EditorTexts::InsertPictureAction, this);
+    auto *picture = new QPushButton(EditorTexts::insertPictureAction(), this);
     connect(picture, &QPushButton::clicked, this, &SpellingPalette::pictureRequested);
     layout->addWidget(picture);
     layout->addStretch();

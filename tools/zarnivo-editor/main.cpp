@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "ToolTranslation.h"
 #include "app/PlatformStart.h"
 #include "app/QtTranslation.h"
 #include "common/ToolCommandLine.h"
@@ -34,7 +35,10 @@ int main(int argc, char *argv[])
     if (const auto status = commandLine.read(0, 1))
         return *status;
 
-    // The file dialogs and the message boxes' buttons speak the window's language.
+    // The editor speaks Ukrainian, as the program does, whatever the desktop's language; its
+    // file dialogs and the message boxes' buttons with it.
+    const std::unique_ptr<QTranslator> ownTexts =
+        installToolTranslation(QLocale(QLocale::Ukrainian, QLocale::Ukraine));
     const std::unique_ptr<QTranslator> qtTexts = installQtTranslation();
     PictureKinds::registerAll();
     EditorWindow window(std::make_unique<DialogPrompts>());

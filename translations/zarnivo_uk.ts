@@ -1,0 +1,422 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk_UA">
+<context>
+    <name>EditorTexts</name>
+    <message>
+        <source>Zarnivo Test Editor</source>
+        <translation>Редактор тестів Zarnivo</translation>
+    </message>
+    <message>
+        <source>%1[*] — Zarnivo Test Editor</source>
+        <translation>%1[*] — Редактор тестів Zarnivo</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Без назви</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Новий</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Відкрити…</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Зберегти</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Зберегти &amp;як…</translation>
+    </message>
+    <message>
+        <source>Save the Test in a &amp;Folder…</source>
+        <translation>Зберегти тест у &amp;теку…</translation>
+    </message>
+    <message>
+        <source>&amp;Trial Run</source>
+        <translation>&amp;Пробний запуск</translation>
+    </message>
+    <message>
+        <source>&amp;Proof Sheet…</source>
+        <translation>&amp;Аркуш перевірки…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>В&amp;ийти</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Правка</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Скасувати</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Повторити</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Ви&amp;різати</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копіювати</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Вст&amp;авити</translation>
+    </message>
+    <message>
+        <source>Insert &amp;Picture…</source>
+        <translation>Вставити &amp;малюнок…</translation>
+    </message>
+    <message>
+        <source>&amp;Find…</source>
+        <translation>&amp;Знайти…</translation>
+    </message>
+    <message>
+        <source>R&amp;eplace…</source>
+        <translation>За&amp;мінити…</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>Знайти &amp;далі</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>Знайти &amp;назад</translation>
+    </message>
+    <message>
+        <source>Recent &amp;Texts</source>
+        <translation>Ос&amp;танні тексти</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Вигляд</translation>
+    </message>
+    <message>
+        <source>&amp;Wrap Long Lines</source>
+        <translation>&amp;Переносити довгі рядки</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Кроки</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Знайти:</translation>
+    </message>
+    <message>
+        <source>Replace with:</source>
+        <translation>Замінити на:</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Далі</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Замінити</translation>
+    </message>
+    <message>
+        <source>Replace All</source>
+        <translation>Замінити все</translation>
+    </message>
+    <message>
+        <source>Close (Esc)</source>
+        <translation>Закрити (Esc)</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Не знайдено</translation>
+    </message>
+    <message>
+        <source>The search went on from the start</source>
+        <translation>Пошук пішов знову з початку</translation>
+    </message>
+    <message>
+        <source>The search went on from the end</source>
+        <translation>Пошук пішов знову з кінця</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n place(s) replaced</source>
+        <translation>
+            <numerusform>Замінено %n місце</numerusform>
+            <numerusform>Замінено %n місця</numerusform>
+            <numerusform>Замінено %n місць</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Питання</translation>
+    </message>
+    <message>
+        <source>Faults</source>
+        <translation>Помилки</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Вставка</translation>
+    </message>
+    <message>
+        <source>Constructs</source>
+        <translation>Будова</translation>
+    </message>
+    <message>
+        <source>Signs</source>
+        <translation>Знаки</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Грецькі</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Зберегти</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>Не зберігати</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Так</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ні</translation>
+    </message>
+    <message>
+        <source>The text “%1” has changes that are not saved. Save them?</source>
+        <translation>У тексті «%1» є незбережені зміни. Зберегти їх?</translation>
+    </message>
+    <message>
+        <source>Open a Test&apos;s Text</source>
+        <translation>Відкрити текст тесту</translation>
+    </message>
+    <message>
+        <source>Save the Test&apos;s Text</source>
+        <translation>Зберегти текст тесту</translation>
+    </message>
+    <message>
+        <source>Folder for the Test&apos;s Pictures</source>
+        <translation>Тека для малюнків тесту</translation>
+    </message>
+    <message>
+        <source>Picture for a Question or an Answer</source>
+        <translation>Малюнок для питання чи відповіді</translation>
+    </message>
+    <message>
+        <source>Proof Sheet</source>
+        <translation>Аркуш перевірки</translation>
+    </message>
+    <message>
+        <source>Test texts (*.txt);;All files (*)</source>
+        <translation>Тексти тестів (*.txt);;Усі файли (*)</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;All files (*)</source>
+        <translation>Малюнки (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;Усі файли (*)</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Cannot open “%1”: %2.</source>
+        <translation>Не вдалося відкрити «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a text in the UTF-8 encoding. Save it as UTF-8 and open it again; the file has not been changed.</source>
+        <translation>«%1» — не текст у кодуванні UTF-8. Збережіть його як UTF-8 і відкрийте знову; файл не змінено.</translation>
+    </message>
+    <message>
+        <source>Cannot save “%1”: %2.</source>
+        <translation>Не вдалося зберегти «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder “%1”.</source>
+        <translation>Не вдалося створити теку «%1».</translation>
+    </message>
+    <message>
+        <source>The Test Is Not Ready Yet</source>
+        <translation>Тест ще не готовий</translation>
+    </message>
+    <message numerus="yes">
+        <source>The text has %n fault(s). Mend them: the list “Faults” shows where they are.</source>
+        <translation>
+            <numerusform>У тексті %n помилка. Виправте її — список «Помилки» показує, де вона.</numerusform>
+            <numerusform>У тексті %n помилки. Виправте їх — список «Помилки» показує, де вони.</numerusform>
+            <numerusform>У тексті %n помилок. Виправте їх — список «Помилки» показує, де вони.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace the Pictures?</source>
+        <translation>Замінити малюнки?</translation>
+    </message>
+    <message>
+        <source>The folder “%1” holds a test&apos;s pictures already. Replace them with the new ones?</source>
+        <translation>Тека «%1» вже містить малюнки тесту. Замінити їх новими?</translation>
+    </message>
+    <message>
+        <source>The pictures were not written: %1.</source>
+        <translation>Малюнки не записано: %1.</translation>
+    </message>
+    <message>
+        <source>Test Saved</source>
+        <translation>Тест збережено</translation>
+    </message>
+    <message>
+        <source>240 pictures written into the folder “%1”. The folder check: the test can be taken.</source>
+        <translation>240 малюнків записано в теку «%1». Перевірка теки: тест можна проходити.</translation>
+    </message>
+    <message>
+        <source>240 pictures written into the folder “%1”, but the folder check found what will stop the test.</source>
+        <translation>240 малюнків записано в теку «%1», але перевірка теки знайшла те, на чому тест зупиниться.</translation>
+    </message>
+    <message>
+        <source>Trial Run</source>
+        <translation>Пробний запуск</translation>
+    </message>
+    <message>
+        <source>The program “%1” was found neither beside the editor nor among the installed ones.</source>
+        <translation>Не знайдено програму «%1» ні поруч із редактором, ні серед встановлених.</translation>
+    </message>
+    <message>
+        <source>Cannot start “%1”.</source>
+        <translation>Не вдалося запустити «%1».</translation>
+    </message>
+    <message>
+        <source>Proof sheet written: “%1”.</source>
+        <translation>Аркуш перевірки записано: «%1».</translation>
+    </message>
+    <message>
+        <source>The proof sheet was not written: %1.</source>
+        <translation>Аркуш перевірки не записано: %1.</translation>
+    </message>
+    <message>
+        <source>Save the test&apos;s text first: a picture&apos;s path is written relative to it.</source>
+        <translation>Спершу збережіть текст тесту: шлях до малюнка записується відносно нього.</translation>
+    </message>
+    <message>
+        <source>No questions yet: a question&apos;s line starts with “Q:”, an answer&apos;s with “A:”.</source>
+        <translation>Питань ще немає: рядок питання починається з «Q:», відповіді — з «A:».</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2</source>
+        <translation>Питання %1 з %2</translation>
+    </message>
+    <message>
+        <source>✓ 1</source>
+        <translation>✓ 1</translation>
+    </message>
+    <message>
+        <source>The right answer: first in the text, the pupil will see it at a random place.</source>
+        <translation>Правильна відповідь: у тексті вона перша, учень побачить її на випадковому місці.</translation>
+    </message>
+    <message>
+        <source>There is no answer %1 yet.</source>
+        <translation>Відповіді %1 ще немає.</translation>
+    </message>
+    <message>
+        <source>The question is empty: write it after “Q:”.</source>
+        <translation>Питання порожнє: напишіть його після «Q:».</translation>
+    </message>
+    <message>
+        <source>The answer is empty: write it after “A:”.</source>
+        <translation>Відповідь порожня: напишіть її після «A:».</translation>
+    </message>
+    <message>
+        <source>Line %1 has a fault: the list “Faults” names it.</source>
+        <translation>У рядку %1 помилка: її названо в списку «Помилки».</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Рядок %1: %2</translation>
+    </message>
+    <message>
+        <source>No faults</source>
+        <translation>Помилок немає</translation>
+    </message>
+    <message>
+        <source>not written yet</source>
+        <translation>ще не написано</translation>
+    </message>
+    <message>
+        <source>No faults: the test can be saved in a folder.</source>
+        <translation>Помилок немає: тест можна зберегти в теку.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fault(s).</source>
+        <translation>
+            <numerusform>%n помилка.</numerusform>
+            <numerusform>%n помилки.</numerusform>
+            <numerusform>%n помилок.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>Рядок %1</translation>
+    </message>
+</context>
+<context>
+    <name>SpellingPalette</name>
+    <message>
+        <source>Power: x^2, x^(n+1)</source>
+        <translation>Степінь: x^2, x^(n+1)</translation>
+    </message>
+    <message>
+        <source>Index: a_n, a_(n+1)</source>
+        <translation>Індекс: a_n, a_(n+1)</translation>
+    </message>
+    <message>
+        <source>Fraction: pi/2, (a+b)/(a-b)</source>
+        <translation>Дріб: pi/2, (a+b)/(a-b)</translation>
+    </message>
+    <message>
+        <source>Root: sqrt(x)</source>
+        <translation>Корінь: sqrt(x)</translation>
+    </message>
+    <message>
+        <source>Root of degree n: root(3, x)</source>
+        <translation>Корінь n-го степеня: root(3, x)</translation>
+    </message>
+    <message>
+        <source>Absolute value: |x|</source>
+        <translation>Модуль: |x|</translation>
+    </message>
+    <message>
+        <source>Brackets that grow with what they hold</source>
+        <translation>Дужки, що ростуть із вмістом</translation>
+    </message>
+    <message>
+        <source>Degrees: 30deg</source>
+        <translation>Градуси: 30deg</translation>
+    </message>
+    <message>
+        <source>Vector: \vec{a}</source>
+        <translation>Вектор: \vec{a}</translation>
+    </message>
+    <message>
+        <source>Segment: \overline{AB}</source>
+        <translation>Відрізок: \overline{AB}</translation>
+    </message>
+</context>
+</TS>
