@@ -3,8 +3,8 @@
 
 #include "ProgramUnderBench.h"
 
-#include "app/ErrorBox.h"
 #include "app/Guard.h"
+#include "app/PeriodRule.h"
 #include "picture/PicturePlaces.h"
 #include "windows/Matem1.h"
 
@@ -12,17 +12,15 @@
 #include <QCoreApplication>
 
 ProgramUnderBench::ProgramUnderBench()
+    : m_failureReporter(
+          [this](const QString &message) { m_failures.append(ErrorBox::withPeriod(message)); })
 {
-    ErrorBox::setPresenter([this](const QString &text) { m_failures.append(text); });
     F1->setRandomSource(m_random);
     F1->show();
     settle();
 }
 
-ProgramUnderBench::~ProgramUnderBench()
-{
-    ErrorBox::setPresenter({});
-}
+ProgramUnderBench::~ProgramUnderBench() = default;
 
 TF1 &ProgramUnderBench::window() const
 {

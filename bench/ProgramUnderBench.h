@@ -5,14 +5,15 @@
 
 #include "CyclingRandom.h"
 #include "app/Application.h"
+#include "controls/FailureReporter.h"
 
 #include <QStringList>
 
 class TF1;
 
 // The program's windows in this process, made as start-up makes them and shown, with the draw
-// scripted and failures recorded instead of boxed. One at a time; needs a QApplication and the
-// picture kinds registered.
+// scripted and failures recorded as the error box would show them. One at a time; needs a
+// QApplication and the picture kinds registered.
 class ProgramUnderBench
 {
 public:
@@ -45,4 +46,5 @@ private:
     CyclingRandom m_random;
     ProgramWindows m_windows;
     QStringList m_failures;
+    ScopedFailureReporter m_failureReporter;
 };

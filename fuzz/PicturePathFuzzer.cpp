@@ -7,8 +7,8 @@
 // ordinary builds.
 
 #include "app/Application.h"
-#include "app/ErrorBox.h"
 #include "app/Failure.h"
+#include "controls/FailureReporter.h"
 #include "picture/LoadPicture.h"
 #include "picture/PictureBox.h"
 #include "windows/Matem1.h"
@@ -37,7 +37,7 @@ public:
         if (!m_folder.isValid())
             fail("cannot make a folder for the input file");
         // Paint failures arrive through a queued call; nobody is there to close a box.
-        ErrorBox::setPresenter([](const QString &) {});
+        installFailureReporter([](const QString &) {});
         collectControls();
         // Qt and fontconfig set themselves up at the first paint; that must not count as a leak
         // of the first input.

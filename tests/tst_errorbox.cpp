@@ -5,6 +5,7 @@
 #include "app/ErrorBox.h"
 #include "app/Guard.h"
 #include "app/QtTranslation.h"
+#include "controls/FailureReporter.h"
 #include "support/TestSupport.h"
 #include "windows/Matem1.h"
 #include "windows/Matem2.h"
@@ -24,9 +25,12 @@ class ErrorBoxTest : public QObject
     Q_OBJECT
 
 private slots:
+    // As the program does at its start.
+    void initTestCase() { installFailureReporter(ErrorBox::show); }
     void periodRule_data();
     void periodRule();
     void failureAbandonsChainAndReportsOnce();
+    void failureReachesTheReporterInstalledLast();
     void boxIsModalCriticalAndTimersKeepTicking();
     void mainWindowTakesKeysWhenActiveWindowWasHidden();
     void boxKeepsItsOkButtonUnderQtsTranslation();
@@ -119,6 +123,22 @@ void ErrorBoxTest::failureAbandonsChainAndReportsOnce()
 
     QCOMPARE(steps, (QStringList{"outer before", "inner before"}));
     QCOMPARE(recorder.messages(), QStringList{"Cannot open file I5.jpg."});
+}
+
+void ErrorBoxTest::failureReachesTheReporterInstalledLast()
+{
+    ErrorRecorder recorder;
+    QStringList reported;
+    {
+        const ScopedFailureReporter reporter(
+            [&reported](const QString &message) { reported << message; });
+        guarded([] { throw Failure("Cannot open file I5.jpg"); });
+    }
+    guarded([] { throw Failure("Cannot open file I6.jpg"); });
+
+    // The reporter gets the failure's own words; the error box adds the period.
+    QCOMPARE(reported, QStringList{"Cannot open file I5.jpg"});
+    QCOMPARE(recorder.messages(), QStringList{"Cannot open file I6.jpg."});
 }
 
 void ErrorBoxTest::boxIsModalCriticalAndTimersKeepTicking()

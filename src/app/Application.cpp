@@ -3,9 +3,11 @@
 
 #include "app/Application.h"
 
+#include "app/ErrorBox.h"
 #include "app/PlatformStart.h"
 #include "app/ProgramStyle.h"
 #include "app/QtTranslation.h"
+#include "controls/FailureReporter.h"
 #include "picture/PictureKinds.h"
 #include "windows/Matem1.h"
 #include "windows/Matem1Texts.h"
@@ -53,6 +55,7 @@ int runZarnivo(char *argv[])
     QApplication::setStyle(new ProgramStyle);
     // Only the main window's closing ends the program; the other two merely hide.
     QApplication::setQuitOnLastWindowClosed(false);
+    installFailureReporter(ErrorBox::show);
 
     ProgramWindows windows;
     F1->show();

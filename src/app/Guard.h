@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "app/ErrorBox.h"
 #include "app/Failure.h"
+#include "controls/FailureReporter.h"
 
 #include <exception>
 #include <new>
@@ -12,20 +12,20 @@
 
 // Every place where Qt calls program code enters through here: Qt's libraries are not built to
 // be unwound through, so no exception may leave. A failure abandons the handler chain, keeps
-// what it had already changed, and surfaces once in the error box.
+// what it had already changed, and surfaces once through the installed failure reporter.
 template <typename Handler>
 void guarded(Handler &&handler) noexcept
 {
     try {
         std::forward<Handler>(handler)();
     } catch (const Failure &failure) {
-        ErrorBox::show(failure.message());
+        reportFailure(failure.message());
     } catch (const std::bad_alloc &) {
-        ErrorBox::show(QStringLiteral("Out of memory"));
+        reportFailure(QStringLiteral("Out of memory"));
     } catch (const std::exception &error) {
-        ErrorBox::show(QString::fromUtf8(error.what()));
+        reportFailure(QString::fromUtf8(error.what()));
     } catch (...) {
-        ErrorBox::show(QString());
+        reportFailure(QString());
     }
 }
 

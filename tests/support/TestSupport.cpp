@@ -19,6 +19,7 @@
 #include <utility>
 
 ErrorRecorder::ErrorRecorder()
+    : m_reporter(ErrorBox::show)
 {
     ErrorBox::setPresenter([this](const QString &text) { m_messages.append(text); });
 }

@@ -5,6 +5,7 @@
 
 #include "app/Application.h"
 #include "common/JpegWriter.h"
+#include "controls/FailureReporter.h"
 #include "windows/RandomSource.h"
 
 #include <QColor>
@@ -17,7 +18,8 @@
 #include <deque>
 #include <map>
 
-// Collects what the error box would show, for as long as it lives, instead of opening a box.
+// Makes the error box the failure reporter and collects what it would show, for as long as it
+// lives, instead of opening a box.
 class ErrorRecorder
 {
 public:
@@ -31,6 +33,7 @@ public:
     QStringList take();
 
 private:
+    ScopedFailureReporter m_reporter;
     QStringList m_messages;
 };
 
