@@ -4,8 +4,8 @@
 #pragma once
 
 #include "CyclingRandom.h"
-#include "app/Application.h"
 #include "controls/FailureReporter.h"
+#include "windows/ProgramWindows.h"
 
 #include <QStringList>
 

@@ -11,6 +11,7 @@
 #include "app/Guard.h"
 #include "picture/PicturePlaces.h"
 #include "windows/Matem1.h"
+#include "windows/ProgramWindows.h"
 
 #include <QCoreApplication>
 

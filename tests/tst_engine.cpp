@@ -3,7 +3,6 @@
 
 // The test engine: questions on screen, the answer timer, answers and score, grading and the
 // results log.
-#include "app/Application.h"
 #include "app/Guard.h"
 #include "picture/JpegPicture.h"
 #include "picture/PictureBox.h"
@@ -14,6 +13,7 @@
 #include "windows/Matem1.h"
 #include "windows/Matem1Layout.h"
 #include "windows/PieGauge.h"
+#include "windows/ProgramWindows.h"
 #include "windows/StatusBar.h"
 #include "windows/SystemColours.h"
 

@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/Application.h"
 #include "app/ErrorBox.h"
 #include "app/Guard.h"
 #include "app/QtTranslation.h"
@@ -9,6 +8,7 @@
 #include "support/TestSupport.h"
 #include "windows/Matem1.h"
 #include "windows/Matem2.h"
+#include "windows/ProgramWindows.h"
 
 #include <QAbstractButton>
 #include <QApplication>

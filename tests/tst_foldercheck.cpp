@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Version.h"
-#include "app/Application.h"
 #include "common/HostileJpeg.h"
 #include "picture/PictureBox.h"
 #include "picture/PictureFile.h"
@@ -11,6 +10,7 @@
 #include "support/TestSupport.h"
 #include "windows/Matem1.h"
 #include "windows/Matem3.h"
+#include "windows/ProgramWindows.h"
 #include "windows/StatusBar.h"
 #include "zarnivo-check/FolderCheck.h"
 #include "zarnivo-check/JpegMarkers.h"

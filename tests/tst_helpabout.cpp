@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/Application.h"
 #include "app/QtTranslation.h"
 #include "picture/JpegPicture.h"
 #include "picture/PictureBox.h"
@@ -11,6 +10,7 @@
 #include "windows/Matem1.h"
 #include "windows/Matem2.h"
 #include "windows/Matem3.h"
+#include "windows/ProgramWindows.h"
 
 #include <QAction>
 #include <QApplication>

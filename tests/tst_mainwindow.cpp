@@ -3,7 +3,6 @@
 
 // The main window as the program starts, and the start of a test.
 #include "Version.h"
-#include "app/Application.h"
 #include "app/Guard.h"
 #include "picture/PictureBox.h"
 #include "picture/PicturePlaces.h"
@@ -14,6 +13,7 @@
 #include "windows/Matem1Layout.h"
 #include "windows/Matem2.h"
 #include "windows/PieGauge.h"
+#include "windows/ProgramWindows.h"
 #include "windows/StatusBar.h"
 
 #include <QAction>

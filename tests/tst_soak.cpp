@@ -5,7 +5,6 @@
 // and question files that go missing or turn empty and come back mid-test. After every event
 // the engine is compared with a model of what must hold, and memory must not grow with the
 // number of tests.
-#include "app/Application.h"
 #include "app/Guard.h"
 #include "picture/PictureBox.h"
 #include "picture/PictureKinds.h"
@@ -15,6 +14,7 @@
 #include "windows/FixedTextBox.h"
 #include "windows/Matem1.h"
 #include "windows/PieGauge.h"
+#include "windows/ProgramWindows.h"
 #include "windows/RandomSource.h"
 #include "windows/StatusBar.h"
 

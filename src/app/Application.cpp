@@ -11,36 +11,11 @@
 #include "picture/PictureKinds.h"
 #include "windows/Matem1.h"
 #include "windows/Matem1Texts.h"
-#include "windows/Matem2.h"
-#include "windows/Matem3.h"
+#include "windows/ProgramWindows.h"
 
 #include <QApplication>
 #include <QString>
 #include <QTranslator>
-
-TF1 *F1 = nullptr;
-THelp *Help = nullptr;
-TPro *Pro = nullptr;
-
-ProgramWindows::ProgramWindows()
-    : m_main(std::make_unique<TF1>())
-{
-    F1 = m_main.get();
-    m_help = std::make_unique<THelp>();
-    Help = m_help.get();
-    m_about = std::make_unique<TPro>();
-    Pro = m_about.get();
-}
-
-ProgramWindows::~ProgramWindows()
-{
-    m_about.reset();
-    Pro = nullptr;
-    m_help.reset();
-    Help = nullptr;
-    m_main.reset();
-    F1 = nullptr;
-}
 
 int runZarnivo(char *argv[])
 {

@@ -3,8 +3,8 @@
 
 #include "app/ErrorBox.h"
 
-#include "app/Application.h"
 #include "windows/Matem1.h"
+#include "windows/ProgramWindows.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -3,7 +3,6 @@
 
 #include "windows/Matem1.h"
 
-#include "app/Application.h"
 #include "app/Guard.h"
 #include "assets/BuiltinPictures.h"
 #include "picture/JpegPicture.h"
@@ -20,6 +19,7 @@
 #include "windows/Matem2.h"
 #include "windows/Matem3.h"
 #include "windows/PieGauge.h"
+#include "windows/ProgramWindows.h"
 #include "windows/StatusBar.h"
 #include "windows/SystemColours.h"
 

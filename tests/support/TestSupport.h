@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "app/Application.h"
 #include "common/JpegWriter.h"
 #include "controls/FailureReporter.h"
+#include "windows/ProgramWindows.h"
 #include "windows/RandomSource.h"
 
 #include <QColor>
