@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "windows/RandomSource.h"
+#include "RandomSource.h"
 
 // A draw that repeats from run to run: 0, 1, 2, ... taken modulo n.
 class CyclingRandom final : public RandomSource

@@ -4,10 +4,10 @@
 // The teacher's editor: from a keystroke in a question with a formula to its picture redrawn in
 // the preview, with the pause before the redraw left out.
 #include "Benchmarks.h"
-#include "zarnivo-editor/EditorPrompts.h"
-#include "zarnivo-editor/EditorWindow.h"
-#include "zarnivo-editor/QuestionPreview.h"
-#include "zarnivo-editor/SourceEditor.h"
+#include "EditorPrompts.h"
+#include "EditorWindow.h"
+#include "QuestionPreview.h"
+#include "SourceEditor.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -4,11 +4,11 @@
 // One repaint of each gauge at its size on screen, and what an idle tick of the answer timer
 // repaints.
 #include "Benchmarks.h"
+#include "Matem1.h"
+#include "Matem1Layout.h"
+#include "PieGauge.h"
 #include "ProgramUnderBench.h"
 #include "QuestionSetFolder.h"
-#include "windows/Matem1.h"
-#include "windows/Matem1Layout.h"
-#include "windows/PieGauge.h"
 
 #include <QApplication>
 #include <QDir>

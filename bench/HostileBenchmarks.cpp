@@ -6,12 +6,12 @@
 // decoding budget admits. For the record: the limits keep both short on every machine.
 #include "Benchmarks.h"
 #include "HostileFiles.h"
+#include "LoadPicture.h"
+#include "PictureBox.h"
+#include "PictureFailure.h"
+#include "PicturePlaces.h"
 #include "ProgramUnderBench.h"
 #include "Statistics.h"
-#include "picture/LoadPicture.h"
-#include "picture/PictureBox.h"
-#include "picture/PictureFailure.h"
-#include "picture/PicturePlaces.h"
 
 #include <QDir>
 #include <QImage>

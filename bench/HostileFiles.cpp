@@ -3,9 +3,9 @@
 
 #include "HostileFiles.h"
 
-#include "common/HostileJpeg.h"
-#include "common/JpegWriter.h"
-#include "picture/PicturePlaces.h"
+#include "HostileJpeg.h"
+#include "JpegWriter.h"
+#include "PicturePlaces.h"
 
 #include <QDir>
 #include <QFile>

@@ -8,7 +8,7 @@
 // the decoding budget admits), at-file-cap (a picture padded to the file-size cap), huge (one
 // padded to 2 GB).
 #include "HostileFiles.h"
-#include "picture/PictureFile.h"
+#include "PictureFile.h"
 
 #include <QDir>
 #include <QString>

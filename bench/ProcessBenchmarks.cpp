@@ -6,11 +6,11 @@
 // the same Qt.
 #include "Benchmarks.h"
 #include "ChildRun.h"
+#include "Matem1.h"
+#include "PictureBox.h"
 #include "ProgramUnderBench.h"
 #include "QuestionSetFolder.h"
 #include "Statistics.h"
-#include "picture/PictureBox.h"
-#include "windows/Matem1.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

@@ -3,10 +3,10 @@
 
 #include "ProgramUnderBench.h"
 
-#include "app/Guard.h"
-#include "app/PeriodRule.h"
-#include "picture/PicturePlaces.h"
-#include "windows/Matem1.h"
+#include "Guard.h"
+#include "Matem1.h"
+#include "PeriodRule.h"
+#include "PicturePlaces.h"
 
 #include <QAction>
 #include <QCoreApplication>

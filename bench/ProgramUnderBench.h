@@ -4,8 +4,8 @@
 #pragma once
 
 #include "CyclingRandom.h"
-#include "controls/FailureReporter.h"
-#include "windows/ProgramWindows.h"
+#include "FailureReporter.h"
+#include "ProgramWindows.h"
 
 #include <QStringList>
 

@@ -4,9 +4,9 @@
 #include "QuestionSetFolder.h"
 
 #include "BenchPictures.h"
-#include "common/JpegWriter.h"
-#include "common/Photograph.h"
-#include "picture/PicturePlaces.h"
+#include "JpegWriter.h"
+#include "Photograph.h"
+#include "PicturePlaces.h"
 
 #include <QFile>
 

@@ -8,7 +8,7 @@
 #include "ChildReport.h"
 #include "FirstPaintWatch.h"
 #include "JpegFloor.h"
-#include "windows/Matem1Texts.h"
+#include "Matem1Texts.h"
 
 #include <QApplication>
 #include <QFile>

@@ -3,9 +3,9 @@
 
 // The program's own start-up, ended at the main window's first paint: runZarnivo itself, with a
 // watch put on the application object as it comes up.
+#include "Application.h"
 #include "ChildReport.h"
 #include "FirstPaintWatch.h"
-#include "app/Application.h"
 
 #include <QCoreApplication>
 

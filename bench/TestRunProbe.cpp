@@ -4,14 +4,14 @@
 // A whole 20-question test through the program's own start-up, for its peak memory: the test
 // starts at the main window's first paint, every question is painted, answers alternate between
 // right and wrong, and the program quits once the results are on screen.
+#include "Application.h"
 #include "ChildReport.h"
+#include "ErrorBox.h"
 #include "FirstPaintWatch.h"
-#include "app/Application.h"
-#include "app/ErrorBox.h"
-#include "app/Guard.h"
-#include "picture/PicturePlaces.h"
-#include "windows/Matem1.h"
-#include "windows/ProgramWindows.h"
+#include "Guard.h"
+#include "Matem1.h"
+#include "PicturePlaces.h"
+#include "ProgramWindows.h"
 
 #include <QCoreApplication>
 

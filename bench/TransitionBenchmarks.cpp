@@ -6,13 +6,13 @@
 // of a shared machine falls on both sides alike; the ratio is one of medians.
 #include "Benchmarks.h"
 #include "JpegFloor.h"
+#include "Matem1.h"
+#include "PictureBox.h"
+#include "PicturePlaces.h"
 #include "ProgramUnderBench.h"
 #include "QuestionSetFolder.h"
 #include "Statistics.h"
 #include "TransitionFloor.h"
-#include "picture/PictureBox.h"
-#include "picture/PicturePlaces.h"
-#include "windows/Matem1.h"
 
 #include <QDir>
 

@@ -4,9 +4,9 @@
 // Zarnivo's benchmarks. Run under QT_QPA_PLATFORM=offscreen; the last line holds the figures
 // measured against their floors.
 #include "Benchmarks.h"
+#include "PictureKinds.h"
 #include "ProgramUnderBench.h"
 #include "RatioReporter.h"
-#include "picture/PictureKinds.h"
 
 #include <QApplication>
 

@@ -6,9 +6,9 @@
 // scans, files that claim far more decoding work than their bytes hold, cut-off data, empty
 // and non-JPEG files).
 
-#include "common/HostileJpeg.h"
-#include "common/JpegWriter.h"
-#include "picture/PicturePlaces.h"
+#include "HostileJpeg.h"
+#include "JpegWriter.h"
+#include "PicturePlaces.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -6,13 +6,13 @@
 // which decodes it as a paint does. libFuzzer's entry points; ReplayMain.cpp drives them in
 // ordinary builds.
 
-#include "app/Failure.h"
-#include "controls/FailureReporter.h"
-#include "picture/LoadPicture.h"
-#include "picture/PictureBox.h"
-#include "windows/Matem1.h"
-#include "windows/Matem3.h"
-#include "windows/ProgramWindows.h"
+#include "Failure.h"
+#include "FailureReporter.h"
+#include "LoadPicture.h"
+#include "Matem1.h"
+#include "Matem3.h"
+#include "PictureBox.h"
+#include "ProgramWindows.h"
 
 #include <QApplication>
 #include <QFile>

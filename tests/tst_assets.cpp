@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "BuiltinPictures.h"
+#include "DecorativeFrame.h"
+#include "FormulaText.h"
+#include "JpegPicture.h"
+#include "LazyIcon.h"
+#include "PicturePlaces.h"
+#include "ProgramStyle.h"
 #include "Version.h"
-#include "app/LazyIcon.h"
-#include "app/ProgramStyle.h"
-#include "assets/BuiltinPictures.h"
-#include "common/DecorativeFrame.h"
-#include "common/FormulaText.h"
-#include "picture/JpegPicture.h"
-#include "picture/PicturePlaces.h"
 
 #include <QAction>
 #include <QFile>

@@ -5,13 +5,13 @@
 // sentences, a set of every construct drawn for the program, the proof sheet and the second
 // sample.
 
-#include "common/DecorativeFrame.h"
-#include "support/TestSupport.h"
-#include "zarnivo-check/FolderCheck.h"
-#include "zarnivo-set/PictureFolder.h"
-#include "zarnivo-set/QuestionPictures.h"
-#include "zarnivo-set/QuestionSet.h"
-#include "zarnivo-set/SetDraft.h"
+#include "DecorativeFrame.h"
+#include "FolderCheck.h"
+#include "PictureFolder.h"
+#include "QuestionPictures.h"
+#include "QuestionSet.h"
+#include "SetDraft.h"
+#include "TestSupport.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,22 +1,22 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "EditorPrompts.h"
+#include "EditorTexts.h"
+#include "EditorWindow.h"
+#include "FaultList.h"
+#include "FileDialogs.h"
+#include "FindBar.h"
+#include "PictureKinds.h"
+#include "PicturePlaces.h"
+#include "PreviewTile.h"
+#include "QuestionList.h"
+#include "QuestionPreview.h"
+#include "RecentFilesMenu.h"
+#include "SourceEditor.h"
+#include "SpellingPalette.h"
+#include "TestSupport.h"
 #include "ToolTranslation.h"
-#include "picture/PictureKinds.h"
-#include "picture/PicturePlaces.h"
-#include "support/TestSupport.h"
-#include "zarnivo-editor/EditorPrompts.h"
-#include "zarnivo-editor/EditorTexts.h"
-#include "zarnivo-editor/EditorWindow.h"
-#include "zarnivo-editor/FaultList.h"
-#include "zarnivo-editor/FileDialogs.h"
-#include "zarnivo-editor/FindBar.h"
-#include "zarnivo-editor/PreviewTile.h"
-#include "zarnivo-editor/QuestionList.h"
-#include "zarnivo-editor/QuestionPreview.h"
-#include "zarnivo-editor/RecentFilesMenu.h"
-#include "zarnivo-editor/SourceEditor.h"
-#include "zarnivo-editor/SpellingPalette.h"
 
 #include <QAction>
 #include <QApplication>

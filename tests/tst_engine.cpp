@@ -3,19 +3,19 @@
 
 // The test engine: questions on screen, the answer timer, answers and score, grading and the
 // results log.
-#include "app/Guard.h"
-#include "picture/JpegPicture.h"
-#include "picture/PictureBox.h"
-#include "picture/PicturePlaces.h"
-#include "support/TestSupport.h"
-#include "windows/CaptionLabel.h"
-#include "windows/FixedTextBox.h"
-#include "windows/Matem1.h"
-#include "windows/Matem1Layout.h"
-#include "windows/PieGauge.h"
-#include "windows/ProgramWindows.h"
-#include "windows/StatusBar.h"
-#include "windows/SystemColours.h"
+#include "CaptionLabel.h"
+#include "FixedTextBox.h"
+#include "Guard.h"
+#include "JpegPicture.h"
+#include "Matem1.h"
+#include "Matem1Layout.h"
+#include "PictureBox.h"
+#include "PicturePlaces.h"
+#include "PieGauge.h"
+#include "ProgramWindows.h"
+#include "StatusBar.h"
+#include "SystemColours.h"
+#include "TestSupport.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/ErrorBox.h"
-#include "app/Guard.h"
-#include "app/QtTranslation.h"
-#include "controls/FailureReporter.h"
-#include "support/TestSupport.h"
-#include "windows/Matem1.h"
-#include "windows/Matem2.h"
-#include "windows/ProgramWindows.h"
+#include "ErrorBox.h"
+#include "FailureReporter.h"
+#include "Guard.h"
+#include "Matem1.h"
+#include "Matem2.h"
+#include "ProgramWindows.h"
+#include "QtTranslation.h"
+#include "TestSupport.h"
 
 #include <QAbstractButton>
 #include <QApplication>

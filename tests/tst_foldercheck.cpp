@@ -1,24 +1,24 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "FolderCheck.h"
+#include "HostileJpeg.h"
+#include "JpegMarkers.h"
+#include "Matem1.h"
+#include "Matem3.h"
+#include "PictureBox.h"
+#include "PictureCheck.h"
+#include "PictureFile.h"
+#include "PictureFolder.h"
+#include "PictureKinds.h"
+#include "PicturePlace.h"
+#include "PicturePlaces.h"
+#include "ProgramWindows.h"
+#include "QuestionPictures.h"
+#include "QuestionSet.h"
+#include "StatusBar.h"
+#include "TestSupport.h"
 #include "Version.h"
-#include "common/HostileJpeg.h"
-#include "picture/PictureBox.h"
-#include "picture/PictureFile.h"
-#include "picture/PictureKinds.h"
-#include "picture/PicturePlaces.h"
-#include "support/TestSupport.h"
-#include "windows/Matem1.h"
-#include "windows/Matem3.h"
-#include "windows/ProgramWindows.h"
-#include "windows/StatusBar.h"
-#include "zarnivo-check/FolderCheck.h"
-#include "zarnivo-check/JpegMarkers.h"
-#include "zarnivo-check/PictureCheck.h"
-#include "zarnivo-check/PicturePlace.h"
-#include "zarnivo-set/PictureFolder.h"
-#include "zarnivo-set/QuestionPictures.h"
-#include "zarnivo-set/QuestionSet.h"
 
 #include <QDir>
 #include <QFile>
@@ -624,5 +624,5 @@ void FolderCheckTest::markers()
 }
 
 QTEST_MAIN(FolderCheckTest)
-#include "common/JpegWriter.h"
+#include "JpegWriter.h"
 #include "tst_foldercheck.moc"

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "common/FormulaLayout.h"
-#include "common/FormulaParser.h"
-#include "common/FormulaSymbols.h"
-#include "common/FormulaText.h"
+#include "FormulaLayout.h"
+#include "FormulaParser.h"
+#include "FormulaSymbols.h"
+#include "FormulaText.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "windows/GradeTable.h"
+#include "GradeTable.h"
 
 #include <QColor>
 #include <QTest>

@@ -1,16 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/QtTranslation.h"
-#include "picture/JpegPicture.h"
-#include "picture/PictureBox.h"
-#include "support/TestSupport.h"
-#include "windows/FixedTextBox.h"
-#include "windows/HelpText.h"
-#include "windows/Matem1.h"
-#include "windows/Matem2.h"
-#include "windows/Matem3.h"
-#include "windows/ProgramWindows.h"
+#include "FixedTextBox.h"
+#include "HelpText.h"
+#include "JpegPicture.h"
+#include "Matem1.h"
+#include "Matem2.h"
+#include "Matem3.h"
+#include "PictureBox.h"
+#include "ProgramWindows.h"
+#include "QtTranslation.h"
+#include "TestSupport.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,19 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The main window as the program starts, and the start of a test.
+#include "CaptionLabel.h"
+#include "FixedTextBox.h"
+#include "Guard.h"
+#include "Matem1.h"
+#include "Matem1Layout.h"
+#include "Matem2.h"
+#include "PictureBox.h"
+#include "PicturePlaces.h"
+#include "PieGauge.h"
+#include "ProgramWindows.h"
+#include "StatusBar.h"
+#include "TestSupport.h"
 #include "Version.h"
-#include "app/Guard.h"
-#include "picture/PictureBox.h"
-#include "picture/PicturePlaces.h"
-#include "support/TestSupport.h"
-#include "windows/CaptionLabel.h"
-#include "windows/FixedTextBox.h"
-#include "windows/Matem1.h"
-#include "windows/Matem1Layout.h"
-#include "windows/Matem2.h"
-#include "windows/PieGauge.h"
-#include "windows/ProgramWindows.h"
-#include "windows/StatusBar.h"
 
 #include <QAction>
 #include <QFontInfo>

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "common/JpegWriter.h"
-#include "common/Photograph.h"
-#include "picture/JpegCodec.h"
-#include "picture/JpegPicture.h"
-#include "picture/PictureFile.h"
-#include "picture/PicturePlaces.h"
-#include "support/TestSupport.h"
+#include "JpegCodec.h"
+#include "JpegPicture.h"
+#include "JpegWriter.h"
+#include "Photograph.h"
+#include "PictureFile.h"
+#include "PicturePlaces.h"
+#include "TestSupport.h"
 
 #include <QTest>
 

@@ -1,16 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/PeriodRule.h"
-#include "common/HostileJpeg.h"
-#include "picture/JpegCodec.h"
-#include "picture/JpegPicture.h"
-#include "picture/LoadPicture.h"
-#include "picture/PictureBox.h"
-#include "picture/PictureFailure.h"
-#include "picture/PictureFile.h"
-#include "picture/PictureKinds.h"
-#include "support/TestSupport.h"
+#include "HostileJpeg.h"
+#include "JpegCodec.h"
+#include "JpegPicture.h"
+#include "LoadPicture.h"
+#include "PeriodRule.h"
+#include "PictureBox.h"
+#include "PictureFailure.h"
+#include "PictureFile.h"
+#include "PictureKinds.h"
+#include "TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -787,5 +787,5 @@ void PictureTest::hostileFilesStayWithinLimits()
 
 QTEST_MAIN(PictureTest)
 
-#include "common/JpegWriter.h"
+#include "JpegWriter.h"
 #include "tst_picture.moc"

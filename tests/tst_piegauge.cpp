@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "windows/Fonts.h"
-#include "windows/PieGauge.h"
-#include "windows/PieRaster.h"
+#include "Fonts.h"
+#include "PieGauge.h"
+#include "PieRaster.h"
 
 #include <QPainter>
 #include <QPalette>

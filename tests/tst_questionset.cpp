@@ -1,17 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "FormulaParser.h"
+#include "JpegPicture.h"
+#include "MathSpelling.h"
+#include "PictureFolder.h"
+#include "PicturePlaces.h"
+#include "QuestionPictures.h"
+#include "QuestionSet.h"
+#include "SetDraft.h"
+#include "SourceFile.h"
+#include "TestSupport.h"
 #include "Version.h"
-#include "common/FormulaParser.h"
-#include "picture/JpegPicture.h"
-#include "picture/PicturePlaces.h"
-#include "support/TestSupport.h"
-#include "zarnivo-set/MathSpelling.h"
-#include "zarnivo-set/PictureFolder.h"
-#include "zarnivo-set/QuestionPictures.h"
-#include "zarnivo-set/QuestionSet.h"
-#include "zarnivo-set/SetDraft.h"
-#include "zarnivo-set/SourceFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,18 +5,18 @@
 // and question files that go missing or turn empty and come back mid-test. After every event
 // the engine is compared with a model of what must hold, and memory must not grow with the
 // number of tests.
-#include "app/Guard.h"
-#include "picture/PictureBox.h"
-#include "picture/PictureKinds.h"
-#include "picture/PicturePlaces.h"
-#include "support/TestSupport.h"
-#include "windows/CaptionLabel.h"
-#include "windows/FixedTextBox.h"
-#include "windows/Matem1.h"
-#include "windows/PieGauge.h"
-#include "windows/ProgramWindows.h"
-#include "windows/RandomSource.h"
-#include "windows/StatusBar.h"
+#include "CaptionLabel.h"
+#include "FixedTextBox.h"
+#include "Guard.h"
+#include "Matem1.h"
+#include "PictureBox.h"
+#include "PictureKinds.h"
+#include "PicturePlaces.h"
+#include "PieGauge.h"
+#include "ProgramWindows.h"
+#include "RandomSource.h"
+#include "StatusBar.h"
+#include "TestSupport.h"
 
 #include <QAction>
 #include <QEvent>

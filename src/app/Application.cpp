@@ -1,17 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/Application.h"
+#include "Application.h"
 
-#include "app/ErrorBox.h"
-#include "app/PlatformStart.h"
-#include "app/ProgramStyle.h"
-#include "app/QtTranslation.h"
-#include "controls/FailureReporter.h"
-#include "picture/PictureKinds.h"
-#include "windows/Matem1.h"
-#include "windows/Matem1Texts.h"
-#include "windows/ProgramWindows.h"
+#include "ErrorBox.h"
+#include "FailureReporter.h"
+#include "Matem1.h"
+#include "Matem1Texts.h"
+#include "PictureKinds.h"
+#include "PlatformStart.h"
+#include "ProgramStyle.h"
+#include "ProgramWindows.h"
+#include "QtTranslation.h"
 
 #include <QApplication>
 #include <QString>

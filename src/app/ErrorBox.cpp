@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/ErrorBox.h"
+#include "ErrorBox.h"
 
-#include "windows/Matem1.h"
-#include "windows/ProgramWindows.h"
+#include "Matem1.h"
+#include "ProgramWindows.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "app/PeriodRule.h"
+#include "PeriodRule.h"
 
 #include <QString>
 

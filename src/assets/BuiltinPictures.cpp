@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "assets/BuiltinPictures.h"
+#include "BuiltinPictures.h"
 
-#include "app/LazyIcon.h"
+#include "LazyIcon.h"
 
 #include <QByteArray>
 #include <QFile>

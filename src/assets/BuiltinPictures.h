@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "picture/JpegPicture.h"
+#include "JpegPicture.h"
 
 #include <QIcon>
 #include <QPixmap>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "picture/JpegCodec.h"
+#include "JpegCodec.h"
 
-#include "picture/JpegErrorManager.h"
-#include "picture/PictureFailure.h"
+#include "JpegErrorManager.h"
+#include "PictureFailure.h"
 
 #include <QImage>
 

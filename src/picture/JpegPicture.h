@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "picture/JpegCodec.h"
+#include "JpegCodec.h"
 
 #include <QImage>
 #include <QSize>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "app/Failure.h"
+#include "Failure.h"
 
 #include <QString>
 

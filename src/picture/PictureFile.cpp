@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "picture/PictureFile.h"
+#include "PictureFile.h"
 
-#include "app/PosixFile.h"
-#include "picture/PictureFailure.h"
-#include "picture/PictureKinds.h"
+#include "PictureFailure.h"
+#include "PictureKinds.h"
+#include "PosixFile.h"
 
 #include <QByteArray>
 #include <QChar>

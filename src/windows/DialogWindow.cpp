@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "windows/DialogWindow.h"
+#include "DialogWindow.h"
 
-#include "assets/BuiltinPictures.h"
+#include "BuiltinPictures.h"
 
 #include <QApplication>
 #include <QGuiApplication>

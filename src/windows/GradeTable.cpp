@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "windows/GradeTable.h"
+#include "GradeTable.h"
 
-#include "windows/DesignColours.h"
+#include "DesignColours.h"
 
 #include <algorithm>
 #include <array>

@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "picture/PicturePlaces.h"
-#include "windows/RandomSource.h"
-#include "windows/TestState.h"
+#include "PicturePlaces.h"
+#include "RandomSource.h"
+#include "TestState.h"
 
 #include <QMainWindow>
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "windows/PieGauge.h"
+#include "PieGauge.h"
 
 #include <QPoint>
 #include <QRect>

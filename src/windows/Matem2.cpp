@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "windows/Matem2.h"
+#include "Matem2.h"
 
-#include "windows/DesignColours.h"
-#include "windows/FixedTextBox.h"
-#include "windows/Fonts.h"
-#include "windows/HelpText.h"
+#include "DesignColours.h"
+#include "FixedTextBox.h"
+#include "Fonts.h"
+#include "HelpText.h"
 
 #include <QFont>
 #include <QFrame>

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "windows/Matem3.h"
+#include "Matem3.h"
 
-#include "assets/BuiltinPictures.h"
-#include "picture/JpegPicture.h"
-#include "picture/PictureBox.h"
-#include "picture/PicturePlaces.h"
+#include "BuiltinPictures.h"
+#include "JpegPicture.h"
+#include "PictureBox.h"
+#include "PicturePlaces.h"
 
 #include <QPalette>
 

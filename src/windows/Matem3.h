@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "windows/DialogWindow.h"
+#include "DialogWindow.h"
 
 class PictureBox;
 class QRect;

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "windows/ProgramWindows.h"
+#include "ProgramWindows.h"
 
-#include "windows/Matem1.h"
-#include "windows/Matem2.h"
-#include "windows/Matem3.h"
+#include "Matem1.h"
+#include "Matem2.h"
+#include "Matem3.h"
 
 TF1 *F1 = nullptr;
 THelp *Help = nullptr;

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "support/TestSupport.h"
+#include "TestSupport.h"
 
-#include "app/ErrorBox.h"
-#include "picture/PictureKinds.h"
-#include "picture/PicturePlaces.h"
-#include "windows/Matem1.h"
+#include "ErrorBox.h"
+#include "Matem1.h"
+#include "PictureKinds.h"
+#include "PicturePlaces.h"
 
 #include <QApplication>
 #include <QDir>

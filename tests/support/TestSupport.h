@@ -3,10 +3,10 @@
 
 #pragma once
 
-#include "common/JpegWriter.h"
-#include "controls/FailureReporter.h"
-#include "windows/ProgramWindows.h"
-#include "windows/RandomSource.h"
+#include "FailureReporter.h"
+#include "JpegWriter.h"
+#include "ProgramWindows.h"
+#include "RandomSource.h"
 
 #include <QColor>
 #include <QSize>

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "artwork/Artwork.h"
+#include "Artwork.h"
 
+#include "DecorativeFrame.h"
+#include "FormulaParser.h"
+#include "FormulaText.h"
 #include "Version.h"
-#include "common/DecorativeFrame.h"
-#include "common/FormulaParser.h"
-#include "common/FormulaText.h"
 
 #include <QColor>
 #include <QFont>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "picture/PicturePlaces.h"
+#include "PicturePlaces.h"
 
 #include <QImage>
 #include <QSize>

@@ -4,11 +4,11 @@
 // Draws every built-in picture into the asset folder, the desktop icons into the icon folder and
 // the sample test's two artwork pictures into the sample folder.
 
-#include "artwork/Artwork.h"
-#include "common/DecorativeFrame.h"
-#include "common/FormulaText.h"
-#include "common/JpegWriter.h"
-#include "picture/PicturePlaces.h"
+#include "Artwork.h"
+#include "DecorativeFrame.h"
+#include "FormulaText.h"
+#include "JpegWriter.h"
+#include "PicturePlaces.h"
 
 #include <QDir>
 #include <QGuiApplication>

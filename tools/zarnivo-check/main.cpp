@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "common/ToolCommandLine.h"
-#include "picture/PictureKinds.h"
-#include "zarnivo-check/FolderCheck.h"
+#include "FolderCheck.h"
+#include "PictureKinds.h"
+#include "ToolCommandLine.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

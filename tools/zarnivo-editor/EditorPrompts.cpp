@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "zarnivo-editor/EditorPrompts.h"
+#include "EditorPrompts.h"
 
-#include "zarnivo-editor/EditorTexts.h"
-#include "zarnivo-editor/FileDialogs.h"
+#include "EditorTexts.h"
+#include "FileDialogs.h"
 
 #include <QFileDialog>
 #include <QMessageBox>

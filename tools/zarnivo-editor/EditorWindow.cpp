@@ -1,22 +1,22 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "zarnivo-editor/EditorWindow.h"
+#include "EditorWindow.h"
 
-#include "zarnivo-check/FolderCheck.h"
-#include "zarnivo-editor/EditorPrompts.h"
-#include "zarnivo-editor/EditorTexts.h"
-#include "zarnivo-editor/FaultList.h"
-#include "zarnivo-editor/FindBar.h"
-#include "zarnivo-editor/ProgramBeside.h"
-#include "zarnivo-editor/QuestionList.h"
-#include "zarnivo-editor/QuestionPreview.h"
-#include "zarnivo-editor/RecentFilesMenu.h"
-#include "zarnivo-editor/SourceEditor.h"
-#include "zarnivo-editor/SpellingPalette.h"
-#include "zarnivo-set/PictureFolder.h"
-#include "zarnivo-set/ProofSheet.h"
-#include "zarnivo-set/SourceFile.h"
+#include "EditorPrompts.h"
+#include "EditorTexts.h"
+#include "FaultList.h"
+#include "FindBar.h"
+#include "FolderCheck.h"
+#include "PictureFolder.h"
+#include "ProgramBeside.h"
+#include "ProofSheet.h"
+#include "QuestionList.h"
+#include "QuestionPreview.h"
+#include "RecentFilesMenu.h"
+#include "SourceEditor.h"
+#include "SourceFile.h"
+#include "SpellingPalette.h"
 
 #include <QCloseEvent>
 #include <QDir>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "zarnivo-set/SetDraft.h"
+#include "SetDraft.h"
 
 #include <QMainWindow>
 #include <QTimer>

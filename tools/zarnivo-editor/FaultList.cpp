@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "zarnivo-editor/FaultList.h"
+#include "FaultList.h"
 
-#include "zarnivo-editor/EditorTexts.h"
-#include "zarnivo-set/QuestionSet.h"
+#include "EditorTexts.h"
+#include "QuestionSet.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "zarnivo-editor/FileDialogs.h"
+#include "FileDialogs.h"
 
-#include "zarnivo-editor/EditorTexts.h"
+#include "EditorTexts.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "zarnivo-editor/FindBar.h"
+#include "FindBar.h"
 
-#include "zarnivo-editor/EditorTexts.h"
+#include "EditorTexts.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>

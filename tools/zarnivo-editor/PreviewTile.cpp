@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "zarnivo-editor/PreviewTile.h"
+#include "PreviewTile.h"
 
-#include "picture/JpegPicture.h"
-#include "picture/PictureFailure.h"
+#include "JpegPicture.h"
+#include "PictureFailure.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "zarnivo-editor/QuestionList.h"
+#include "QuestionList.h"
 
-#include "zarnivo-editor/EditorTexts.h"
-#include "zarnivo-set/SetDraft.h"
+#include "EditorTexts.h"
+#include "SetDraft.h"
 
 #include <QSignalBlocker>
 

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "zarnivo-editor/QuestionPreview.h"
+#include "QuestionPreview.h"
 
-#include "zarnivo-editor/EditorTexts.h"
-#include "zarnivo-editor/PreviewTile.h"
+#include "EditorTexts.h"
+#include "PreviewTile.h"
 
 #include <QGridLayout>
 #include <QLabel>

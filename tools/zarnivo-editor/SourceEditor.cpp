@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "zarnivo-editor/SourceEditor.h"
+#include "SourceEditor.h"
 
-#include "zarnivo-editor/EditorTexts.h"
-#include "zarnivo-editor/SourceHighlighter.h"
-#include "zarnivo-set/QuestionSet.h"
+#include "EditorTexts.h"
+#include "QuestionSet.h"
+#include "SourceHighlighter.h"
 
 #include <QContextMenuEvent>
 #include <QFontDatabase>

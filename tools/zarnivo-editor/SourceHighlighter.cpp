@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "zarnivo-editor/SourceHighlighter.h"
+#include "SourceHighlighter.h"
 
-#include "zarnivo-set/MathSpelling.h"
-#include "zarnivo-set/QuestionSet.h"
+#include "MathSpelling.h"
+#include "QuestionSet.h"
 
 SourceHighlighter::SourceHighlighter(QTextDocument *document)
     : QSyntaxHighlighter(document)

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "zarnivo-editor/SpellingPalette.h"
+#include "SpellingPalette.h"
 
-#include "common/FormulaSymbols.h"
-#include "zarnivo-editor/EditorTexts.h"
+#include "EditorTexts.h"
+#include "FormulaSymbols.h"
 
 #include <QGridLayout>
 #include <QPushButton>

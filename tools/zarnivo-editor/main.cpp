@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "EditorPrompts.h"
+#include "EditorWindow.h"
+#include "PictureKinds.h"
+#include "PlatformStart.h"
+#include "QtTranslation.h"
+#include "ToolCommandLine.h"
 #include "ToolTranslation.h"
-#include "app/PlatformStart.h"
-#include "app/QtTranslation.h"
-#include "common/ToolCommandLine.h"
-#include "picture/PictureKinds.h"
-#include "zarnivo-editor/EditorPrompts.h"
-#include "zarnivo-editor/EditorWindow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

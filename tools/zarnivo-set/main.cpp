@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "common/ToolCommandLine.h"
-#include "zarnivo-set/PictureFolder.h"
-#include "zarnivo-set/ProofSheet.h"
-#include "zarnivo-set/QuestionPictures.h"
-#include "zarnivo-set/QuestionSet.h"
-#include "zarnivo-set/SourceFile.h"
+#include "PictureFolder.h"
+#include "ProofSheet.h"
+#include "QuestionPictures.h"
+#include "QuestionSet.h"
+#include "SourceFile.h"
+#include "ToolCommandLine.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>

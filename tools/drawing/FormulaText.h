@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 The Zarnivo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "FormulaLayout.h"
+#include "FormulaTree.h"
+
+#include <QFont>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
+class QPainter;
+
+// The serif face the program's pictures are set in, at a character height of `pixelSize`.
+QFont formulaFont(int pixelSize);
+
+// Character heights of the built-in pictures, which fit their frames with a fraction in them.
+constexpr int QuestionFormulaPixels = 46;
+constexpr int AnswerFormulaPixels = 32;
+
+// A sentence is wrapped onto at most this many lines.
+constexpr int MostSentenceLines = 3;
+
+// `formula` laid out at the largest character height from `largestPixels` down to
+// `smallestPixels` at which it fits `room`: a formula on one line, a sentence on one, two or
+// three, the fewest at that height. None when it does not fit even at the smallest.
+std::optional<FormulaLayout> fitFormula(const FormulaNode &formula, QSize room, const QFont &face,
+                                        int largestPixels, int smallestPixels);
+
+// A text of the program's own pictures, read as parseFormula() reads a teacher's, measured and
+// drawn on one line, centred in `area` in black.
+QSize formulaSize(const QString &text, const QFont &font);
+void drawFormula(QPainter &painter, const QRect &area, const QString &text, const QFont &font);

@@ -1,0 +1,100 @@
+// SPDX-FileCopyrightText: 2026 The Zarnivo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "FolderCheck.h"
+
+#include "FolderEntries.h"
+#include "PicturePlace.h"
+#include "PicturePlaces.h"
+#include "PosixFile.h"
+
+#include <QByteArray>
+#include <QFile>
+
+#include <algorithm>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// The program names its files relative to its working directory, and so does its error box.
+class WorkingDirectory
+{
+public:
+    explicit WorkingDirectory(const QString &path)
+        : m_previous(::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC))
+    {
+        if (::chdir(QFile::encodeName(path).constData()) != 0)
+            m_failure = systemReason(errno);
+    }
+    ~WorkingDirectory()
+    {
+        if (m_failure.isEmpty())
+            ::fchdir(m_previous.fd());
+    }
+    WorkingDirectory(const WorkingDirectory &) = delete;
+    WorkingDirectory &operator=(const WorkingDirectory &) = delete;
+
+    // Why the folder could not be entered; empty when it is the working directory now.
+    const QString &failure() const { return m_failure; }
+
+private:
+    FileDescriptor m_previous;
+    QString m_failure;
+};
+
+QString counted(qsizetype count, const QString &one, const QString &many)
+{
+    return QStringLiteral("%1 %2").arg(count).arg(count == 1 ? one : many);
+}
+
+} // namespace
+
+FolderCheck::FolderCheck(const QString &folder)
+{
+    const WorkingDirectory directory(folder);
+    if (!directory.failure().isEmpty()) {
+        m_failure = QStringLiteral("cannot enter %1: %2").arg(folder, directory.failure());
+        return;
+    }
+    const FolderEntries entries;
+    if (!entries.listFailure().isEmpty())
+        m_findings.append({folder, QStringLiteral("cannot be listed (%1): its files were read by "
+                                                  "name, as the program reads them, but names "
+                                                  "written in other letter case could not be "
+                                                  "looked for")
+                                       .arg(entries.listFailure())});
+    for (const PicturePlace &place : picturePlaces())
+        m_findings += checkPicture(place, entries);
+}
+
+bool FolderCheck::isReady() const
+{
+    return std::none_of(m_findings.cbegin(), m_findings.cend(),
+                        [](const Finding &finding) { return finding.stopsTest; });
+}
+
+QStringList FolderCheck::report() const
+{
+    QStringList lines;
+    for (const Finding &finding : m_findings)
+        lines << finding.file + QStringLiteral(": ") + finding.text;
+    const auto stopping = std::count_if(m_findings.cbegin(), m_findings.cend(),
+                                        [](const Finding &finding) { return finding.stopsTest; });
+    const qsizetype notes = m_findings.size() - stopping;
+    if (m_findings.isEmpty())
+        lines << QStringLiteral("Ready for a test: all %1 question files and both artwork files "
+                                "are in order.")
+                     .arg(PicturePlaces::QuestionCount * (PicturePlaces::AnswerFileCount + 1));
+    else if (stopping == 0)
+        lines << QStringLiteral("Ready for a test: no test stops on a picture; %1 above.")
+                     .arg(counted(notes, QStringLiteral("note"), QStringLiteral("notes")));
+    else
+        lines << QStringLiteral("Not ready: %1 can stop a test; %2 above.")
+                     .arg(
+                         counted(stopping, QStringLiteral("problem"), QStringLiteral("problems")),
+                         counted(notes, QStringLiteral("more note"), QStringLiteral("more notes")));
+    return lines;
+}

@@ -1,0 +1,96 @@
+// SPDX-FileCopyrightText: 2026 The Zarnivo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "FormulaTree.h"
+#include "PicturePlaces.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// A piece of a question set's source, a formula, a sentence or a teacher's own picture, with
+// the line it was written on, so that every fault can name its line.
+struct SourceText
+{
+    QString text; // as the picture shows it, on one line: "sin(π/2 + α)", or "picture: map.png"
+    int line = 0;
+    FormulaNode formula; // what the picture shows, when it is no picture file
+    QString picture;     // the path of the picture file, when it is one
+
+    bool isPicture() const { return !picture.isEmpty(); }
+};
+
+// Where a question's pictures carry equals signs, as a comment line of the set says:
+// "# equals: auto" (the start), "# equals: on" or "# equals: off", for the questions after it.
+enum class EqualsSigns {
+    Automatic, // when the question is a formula that states no relation of its own, it ends in
+               // "=", and its answers that are formulas stating none begin with "="
+    On,        // on every question and answer that is no picture file
+    Off,       // on none
+};
+
+struct SourceError
+{
+    int line = 0; // 0 for the source as a whole
+    QString message;
+    // The question whose lines hold the fault, counted from 1; 0 for a fault of the whole set.
+    int question = 0;
+};
+
+// What one line of a question set's source is, and where its text starts after the "Q:" or "A:".
+struct SourceLine
+{
+    enum class Kind { Blank, Comment, Question, Answer, Unknown };
+
+    static SourceLine of(const QString &line);
+
+    Kind kind = Kind::Blank;
+    qsizetype textStart = 0; // of a question or answer, else 0
+};
+
+struct Question
+{
+    SourceText leftSide;
+    QList<SourceText> answers; // the first one is the right one
+    EqualsSigns equals = EqualsSigns::Automatic;
+};
+
+// The 30 questions of a test, read from a teacher's UTF-8 text:
+//
+//     # a comment; blank lines are ignored
+//     Q: sin(pi/2 + alpha)
+//     A: cos alpha          <- the right answer comes first
+//     A: -sin alpha
+//     ...                   (seven answers in all)
+//     A: picture: graph.png <- a picture file, named from the set's own folder
+//
+// Texts are read by parseFormula(), so "pi/2", "\frac{\pi}{2}" and "π/2" are the same text,
+// after shownText(), so a text is what its picture shows: two texts that would look the same
+// are the same, and a control character is refused. Limits keep the work bounded before
+// anything is measured or drawn.
+class QuestionSet
+{
+public:
+    static constexpr int QuestionCount = PicturePlaces::QuestionCount;
+    static constexpr int AnswerCount = PicturePlaces::AnswerFileCount;
+    static constexpr qsizetype MaxSourceBytes = 1024 * 1024;
+    static constexpr qsizetype MaxLineBytes = 1000;
+    static constexpr qsizetype MaxTextLength = 200; // far more than a picture can hold legibly
+
+    // Reads the whole source and collects every fault in it, in line order. Picture files are
+    // named relative to `pictureFolder`, the folder of the source file (the current one when
+    // empty).
+    static QuestionSet parse(const QByteArray &utf8, const QString &pictureFolder = {});
+    // Why a source over MaxSourceBytes is refused.
+    static QString tooLargeText();
+
+    bool isValid() const { return m_errors.isEmpty(); }
+    const QList<SourceError> &errors() const { return m_errors; }
+    const QList<Question> &questions() const { return m_questions; }
+
+private:
+    QList<Question> m_questions;
+    QList<SourceError> m_errors;
+};
