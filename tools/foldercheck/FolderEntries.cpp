@@ -4,6 +4,7 @@
 #include "FolderEntries.h"
 
 #include "PosixFile.h"
+#include "ReadableFile.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -35,9 +36,9 @@ QString linkTarget(const QByteArray &name)
 // Files under /proc and /sys report a size of 0 whatever they hold.
 bool holdsDataDespiteNoSize(const QByteArray &name)
 {
-    const FileDescriptor file(::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    ReadableFile file(QFile::decodeName(name));
     char byte;
-    return file.isOpen() && ::read(file.fd(), &byte, 1) == 1;
+    return file.state() == ReadableFile::State::Regular && file.read(&byte, 1) == 1;
 }
 
 } // namespace

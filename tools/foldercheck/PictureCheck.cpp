@@ -11,18 +11,14 @@
 #include "PictureFailure.h"
 #include "PictureFile.h"
 #include "PicturePlace.h"
-#include "PosixFile.h"
+#include "ReadableFile.h"
 
 #include <QByteArray>
 #include <QChar>
-#include <QFile>
 #include <QSize>
 
-#include <cerrno>
 #include <optional>
 #include <utility>
-
-#include <fcntl.h>
 
 namespace {
 
@@ -74,11 +70,11 @@ QString overLimits(const PictureFailure &failure)
 // A regular file the program cannot open, most often for its permissions: the system says why.
 QString unreadableCause(const QString &file)
 {
-    const FileDescriptor opened(
-        ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (opened.isOpen())
+    const ReadableFile opened(file);
+    if (opened.state() == ReadableFile::State::Regular ||
+        opened.state() == ReadableFile::State::Other)
         return QStringLiteral("cannot be read");
-    return QStringLiteral("cannot be read (%1)").arg(systemReason(errno));
+    return QStringLiteral("cannot be read (%1)").arg(opened.reason());
 }
 
 QString loadFailureCause(const QString &file, const PictureFailure &failure,
