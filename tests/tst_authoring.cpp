@@ -11,6 +11,7 @@
 #include "QuestionPictures.h"
 #include "QuestionSet.h"
 #include "SetDraft.h"
+#include "TestArtwork.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -370,7 +371,8 @@ void AuthoringTest::everyConstructMakesASetTheCheckerAccepts()
     QCOMPARE(drawn.files.size(), 240);
 
     const QString target = folder.filePath("test");
-    QCOMPARE(writePictureFiles(target, drawn.files, false), std::nullopt);
+    QCOMPARE(writePictureFiles(target, drawn.files + artworkMissingFrom(target), false),
+             std::nullopt);
     const FolderCheck check(target);
     QVERIFY2(check.isReady(), qPrintable(check.report().join('\n')));
 }

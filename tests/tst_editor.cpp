@@ -374,7 +374,8 @@ void EditorTest::savesAFolderZarnivoCheckAccepts()
     QCOMPARE(editor.prompts->told.size(), 1);
     QCOMPARE(editor.prompts->told[0].tone, Tone::Information);
     QCOMPARE(editor.prompts->told[0].title, EditorTexts::savedTitle());
-    QCOMPARE(QDir(folder.filePath("test")).entryList(QDir::Files).size(), 240);
+    // The questions, and the title banner and about picture a click in class opens.
+    QCOMPARE(QDir(folder.filePath("test")).entryList(QDir::Files).size(), 242);
     QCOMPARE(run(ZARNIVO_CHECK, {folder.filePath("test")}), 0);
     QCOMPARE(editor.window.testFolder(), folder.filePath("test"));
 

@@ -325,10 +325,11 @@ void FolderCheckTest::findsEachProblem_data()
     QTest::newRow("CMYK")
         << Damage::Cmyk << "I4.jpg"
         << "CMYK: its colours are converted for the screen and may differ from an editor's" << true;
+    // An artwork file that fails brings the error box up in class.
     QTest::newRow("banner artwork missing")
         << Damage::ArtworkMissing << "ZasPol_Soavtor.jpg"
         << "missing; a click on a title banner shows \"Cannot open file ZasPol_Soavtor.jpg.\""
-        << true;
+        << false;
     QTest::newRow("about artwork oversized")
         << Damage::Oversized << "Pro_Zarnivo_Soavtor.jpg"
         << "600 × 200, larger than its place (" + sizeText(AboutPicture.visible) +
@@ -366,16 +367,21 @@ void FolderCheckTest::reportSummarises()
                          "order."});
 
     folder.writeBytes("I9z4.jpg", pictureBytes(QSize(600, 200)));
-    folder.remove("Pro_Zarnivo_Soavtor.jpg");
+    folder.writeBytes("I9z5.jpg", pictureBytes(QSize(600, 200)));
     QCOMPARE(FolderCheck(folder.path()).report().last(),
              "Ready for a test: no test stops on a picture; 2 notes above.");
+    folder.remove("I9z5.jpg");
+    folder.writeQuestion(9);
+    folder.writeBytes("I9z4.jpg", pictureBytes(QSize(600, 200)));
+    folder.remove("Pro_Zarnivo_Soavtor.jpg");
 
     folder.remove("I12.jpg");
     folder.writeBytes("I12z7.jpg", {});
     const QStringList report = FolderCheck(folder.path()).report();
     QCOMPARE(report.size(), 5);
     QVERIFY(report.first().startsWith("I9z4.jpg: "));
-    QCOMPARE(report.last(), "Not ready: 2 problems can stop a test; 2 more notes above.");
+    QCOMPARE(report.last(), "Not ready: 3 problems can stop a test or show the error box in class; "
+                            "1 more note above.");
 }
 
 void FolderCheckTest::acceptsTheDrawnSampleSet()
@@ -393,7 +399,7 @@ void FolderCheckTest::acceptsTheDrawnSampleSet()
                           "open file ZasPol_Soavtor.jpg.\"",
                           "Pro_Zarnivo_Soavtor.jpg: missing; \"Про програму\" shows \"Cannot open "
                           "file Pro_Zarnivo_Soavtor.jpg.\" and opens no window"}));
-    QVERIFY(check.isReady());
+    QVERIFY(!check.isReady());
 
     // The sample's own artwork, which the build puts beside the drawn questions, completes it.
     const QDir examples = QFileInfo(source).dir();
@@ -498,8 +504,8 @@ void FolderCheckTest::commandLine_data()
                            << QString() << QString();
     QTest::newRow("not ready") << QStringList{"."} << 1
                                << "I3.jpg: missing; a test stops at question 3 with \"Cannot "
-                                  "open file I3.jpg.\"\nNot ready: 1 problem can stop a test; 0 "
-                                  "more notes above.\n"
+                                  "open file I3.jpg.\"\nNot ready: 1 problem can stop a test or "
+                                  "show the error box in class; 0 more notes above.\n"
                                << QString() << questionFile(3);
 }
 

@@ -184,6 +184,7 @@ private slots:
     void writesAllOrNothing();
     void putsTheOldSetBackWhenAStepFails_data();
     void putsTheOldSetBackWhenAStepFails();
+    void writesTheArtworkAFolderLacks();
     void refusesAFolderItCannotMake();
     void draftFollowsTheText();
     void spellingsToColour_data();
@@ -563,7 +564,7 @@ void QuestionSetTest::commandLine_data()
            "zarnivo-set: I9.jpg in linked is a symbolic link, not a picture file: move it away "
            "first (only regular files are replaced, and no link is followed)\n";
     QTest::newRow("written") << QStringList{SAMPLE_SET, "out"} << 0
-                             << "zarnivo-set: 240 pictures written into out\n"
+                             << "zarnivo-set: 242 pictures written into out\n"
                              << QString();
 }
 
@@ -583,8 +584,9 @@ void QuestionSetTest::commandLine()
     QCOMPARE(run.status, status);
     QVERIFY2(run.out.startsWith(out) && out.isEmpty() == run.out.isEmpty(), qPrintable(run.out));
     QVERIFY2(run.err.contains(err), qPrintable(run.err));
+    // The questions and the sample's artwork, as the folder had none.
     QCOMPARE(QDir(scratch.filePath("out")).entryList(QDir::Files).size(),
-             out.contains("written") ? 240 : 0);
+             out.contains("written") ? 242 : 0);
     QVERIFY(!QFileInfo::exists(scratch.filePath("planted.jpg")));
 }
 
@@ -851,6 +853,8 @@ void QuestionSetTest::putsTheOldSetBackWhenAStepFails()
         for (int answer = 1; answer <= PicturePlaces::AnswerFileCount; ++answer)
             names << PicturePlaces::answerFile(question, answer);
     }
+    // The folder's own artwork stays as it is, so the new set is the 240 question pictures.
+    names << PicturePlaces::LowerTitleBanner.file << PicturePlaces::AboutPicture.file;
     for (const QString &name : names)
         scratch.writeBytes("set/" + name, "old " + name.toUtf8());
     scratch.writeBytes("set/notes.txt", "the teacher's notes");
@@ -882,6 +886,28 @@ void QuestionSetTest::putsTheOldSetBackWhenAStepFails()
                  qPrintable(name));
     }
     QCOMPARE(fileBytes(scratch.filePath("set/notes.txt")), "the teacher's notes");
+}
+
+// A folder without artwork gets the sample's, so a click on the title banner or the about
+// window never shows an error box in class; a folder's own is kept.
+void QuestionSetTest::writesTheArtworkAFolderLacks()
+{
+    const ScratchFolder scratch;
+    QVERIFY(QDir(scratch.path()).mkdir("own"));
+    scratch.writeBytes("own/ZasPol_Soavtor.jpg", "the teacher's own banner");
+    const ToolRun run = runTool(QStringLiteral(ZARNIVO_SET), {SAMPLE_SET, "own"});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, "zarnivo-set: 241 pictures written into own\n");
+    QCOMPARE(fileBytes(scratch.filePath("own/ZasPol_Soavtor.jpg")), "the teacher's own banner");
+    QCOMPARE(fileBytes(scratch.filePath("own/Pro_Zarnivo_Soavtor.jpg")),
+             fileBytes(QStringLiteral(SAMPLE_ARTWORK) + "/Pro_Zarnivo_Soavtor.jpg"));
+
+    // With its own artwork, replacing the set leaves the artwork as it is.
+    scratch.writeBytes("own/Pro_Zarnivo_Soavtor.jpg", "the teacher's own about picture");
+    QCOMPARE(runTool(QStringLiteral(ZARNIVO_SET), {"--force", SAMPLE_SET, "own"}).out,
+             "zarnivo-set: 240 pictures written into own\n");
+    QCOMPARE(fileBytes(scratch.filePath("own/Pro_Zarnivo_Soavtor.jpg")),
+             "the teacher's own about picture");
 }
 
 void QuestionSetTest::refusesAFolderItCannotMake()

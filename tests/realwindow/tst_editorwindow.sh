@@ -92,7 +92,8 @@ fi
 wait_for "the verdict" '[ -n "$(window_named "Тест збережено")" ]'
 xdotool key Return
 wait_for "the verdict to close" '[ -z "$(window_named "Тест збережено")" ]'
-[ "$(ls "$work/saved" | grep -c '\.jpg$')" = 240 ] || fail "$(ls "$work/saved" | wc -l) files saved"
+# The 240 question pictures and the two artwork pictures, which the folder had none of.
+[ "$(ls "$work/saved" | grep -c '\.jpg$')" = 242 ] || fail "$(ls "$work/saved" | wc -l) files saved"
 "$zarnivo_check" "$work/saved" >/dev/null || fail "zarnivo-check does not accept the saved folder"
 for file in "$work"/drawn/*.jpg; do
     cmp -s "$file" "$work/saved/$(basename "$file")" ||

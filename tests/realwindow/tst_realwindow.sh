@@ -28,6 +28,8 @@ red_pixels_in() {
 }
 
 "$zarnivo_set" --force "$sample_source" "$folder" >/dev/null
+# A folder whose title banner is gone, as a teacher's may be.
+rm "$folder/ZasPol_Soavtor.jpg"
 ls -A "$folder" | sort >"$work/before"
 
 start_program_window "$work" env -C "$folder" "$zarnivo" || fail "$xserver_failure"

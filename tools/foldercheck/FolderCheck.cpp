@@ -92,7 +92,8 @@ QStringList FolderCheck::report() const
         lines << QStringLiteral("Ready for a test: no test stops on a picture; %1 above.")
                      .arg(counted(notes, QStringLiteral("note"), QStringLiteral("notes")));
     else
-        lines << QStringLiteral("Not ready: %1 can stop a test; %2 above.")
+        lines << QStringLiteral("Not ready: %1 can stop a test or show the error box in "
+                                "class; %2 above.")
                      .arg(
                          counted(stopping, QStringLiteral("problem"), QStringLiteral("problems")),
                          counted(notes, QStringLiteral("more note"), QStringLiteral("more notes")));

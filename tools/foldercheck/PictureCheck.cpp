@@ -176,7 +176,7 @@ QList<Finding> checkPicture(const PicturePlace &place, const FolderEntries &entr
         return {{place.file,
                  loadFailureCause(place.file, failure, entries) + QStringLiteral("; ") +
                      place.whenLoadFails.arg(quoted(failure)),
-                 place.inTest}};
+                 true}};
     }
     QList<Finding> findings;
     checkSize(place, QSize(picture->width(), picture->height()), findings);
@@ -187,7 +187,7 @@ QList<Finding> checkPicture(const PicturePlace &place, const FolderEntries &entr
         return {{place.file,
                  drawFailureCause(place.file, failure) + QStringLiteral("; ") +
                      place.whenDrawFails.arg(quoted(failure)),
-                 place.inTest}};
+                 true}};
     }
     return findings;
 }

@@ -14,7 +14,7 @@ struct Finding
 {
     QString file;
     QString text;
-    bool stopsTest = false; // a pupil's test meets an error box on it
+    bool stopsTest = false; // a pupil meets an error box on it
 };
 
 // Reads and decodes the picture of `place`, named relative to the working directory, exactly as

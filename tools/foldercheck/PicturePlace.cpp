@@ -18,7 +18,6 @@ PicturePlace questionPlace(const QString &file, const Place &place, int question
             place.control.size(),
             place.visible,
             place.design,
-            true,
             QStringLiteral("a test stops at question ") + number + QStringLiteral(" with %1"),
             QStringLiteral("a test shows %1 at question ") + number};
 }
@@ -30,7 +29,6 @@ PicturePlace artworkPlace(const Place &place, const QString &whenLoadFails,
             place.control.size(),
             place.visible,
             place.design,
-            false,
             whenLoadFails,
             whenDrawFails};
 }

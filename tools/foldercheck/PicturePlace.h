@@ -14,9 +14,9 @@ struct PicturePlace
     QSize control; // the control's size, which bounds the decode
     QSize visible; // the part of the control that can be seen
     QSize made;    // the size such pictures are made in; a smaller one leaves background showing
-    bool inTest = false;
-    // What the program does when the load fails, and when the decode at the first draw fails;
-    // %1 is the message the error box shows.
+    // What the program does when the load fails, and when the decode at the first draw fails:
+    // either is a problem, as a test stops or the error box shows in class; %1 is the message
+    // the error box shows.
     QString whenLoadFails;
     QString whenDrawFails;
 };

@@ -17,6 +17,7 @@
 #include "SourceEditor.h"
 #include "SourceFile.h"
 #include "SpellingPalette.h"
+#include "TestArtwork.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -469,7 +470,8 @@ bool EditorWindow::saveTestToFolder()
     if (replace && !m_prompts->confirm(this, EditorTexts::replaceTitle(),
                                        EditorTexts::replaceQuestion().arg(folder)))
         return false;
-    if (const auto failure = writePictureFiles(folder, drawn.files, replace)) {
+    if (const auto failure =
+            writePictureFiles(folder, drawn.files + artworkMissingFrom(folder), replace)) {
         m_prompts->tell(this, Tone::Failure, EditorTexts::title(),
                         EditorTexts::writeFailed().arg(*failure));
         return false;

@@ -6,6 +6,7 @@
 #include "QuestionPictures.h"
 #include "QuestionSet.h"
 #include "SourceFile.h"
+#include "TestArtwork.h"
 #include "ToolCommandLine.h"
 
 #include <QCommandLineOption>
@@ -101,7 +102,8 @@ int main(int argc, char *argv[])
             return BadInput;
         }
     }
-    const QList<PictureFile> files = encodeQuestionImages(drawn.questions);
+    const QList<PictureFile> files =
+        encodeQuestionImages(drawn.questions) + artworkMissingFrom(folder);
     if (const auto failure = writePictureFiles(folder, files, parser.isSet(force))) {
         for (const QString &line : failure->split(QLatin1Char('\n')))
             err << "zarnivo-set: " << line << "\n";
