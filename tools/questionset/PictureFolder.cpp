@@ -3,43 +3,25 @@
 
 #include "PictureFolder.h"
 
-#include "PosixFile.h"
+#include "InterruptsHeld.h"
+#include "OpenFolder.h"
 #include "QuestionPictures.h"
 
-#include <QByteArray>
 #include <QChar>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QStringList>
 
-#include <algorithm>
-#include <cerrno>
-#include <csignal>
-#include <cstdio>
 #include <filesystem>
 #include <system_error>
 #include <utility>
 #include <vector>
 
-#include <fcntl.h>
-#include <pthread.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace {
 
-// Every call below names its file relative to a folder's descriptor and follows no link, so
-// what is written is what was checked, wherever the folder's path may point meanwhile.
-constexpr int FolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
-
-QByteArray encoded(const QString &name)
+QString because(const QString &what, const SystemError &error)
 {
-    return QFile::encodeName(name);
-}
-
-QString because(const QString &what, int error)
-{
-    return what + QStringLiteral(": ") + systemReason(error);
+    return what + QStringLiteral(": ") + error.reason;
 }
 
 bool isPlainName(const QString &name)
@@ -55,7 +37,7 @@ struct Survey
     QStringList refusals;
 };
 
-Survey survey(int folder, const QString &folderPath, const QList<PictureFile> &files)
+Survey survey(const OpenFolder &folder, const QString &folderPath, const QList<PictureFile> &files)
 {
     Survey found;
     for (const PictureFile &file : files) {
@@ -63,20 +45,18 @@ Survey survey(int folder, const QString &folderPath, const QList<PictureFile> &f
             found.refusals << QStringLiteral("\"%1\" is not a file name").arg(file.name);
             continue;
         }
-        struct stat status;
-        if (::fstatat(folder, encoded(file.name).constData(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
-            if (errno != ENOENT)
-                found.refusals << because(
-                    QStringLiteral("cannot look at %1 in %2").arg(file.name, folderPath), errno);
-            continue;
-        }
-        if (S_ISREG(status.st_mode))
+        const OpenFolder::Entry entry = folder.entry(file.name);
+        if (entry.failure)
+            found.refusals << because(
+                QStringLiteral("cannot look at %1 in %2").arg(file.name, folderPath),
+                *entry.failure);
+        else if (entry.type == OpenFolder::Entry::Type::Regular)
             found.present << file.name;
-        else
+        else if (entry.type == OpenFolder::Entry::Type::Other)
             found.refusals << QStringLiteral("%1 in %2 is %3, not a picture file: move it away "
                                              "first (only regular files are replaced, and no "
                                              "link is followed)")
-                                  .arg(file.name, folderPath, fileTypeName(status.st_mode));
+                                  .arg(file.name, folderPath, entry.typeName);
     }
     return found;
 }
@@ -90,49 +70,6 @@ QString alreadyHolds(const QString &folderPath, const QStringList &present)
                                 : QString());
 }
 
-std::optional<QString> writeWhole(int folder, const PictureFile &file)
-{
-    FileDescriptor out(::openat(folder, encoded(file.name).constData(),
-                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-    if (!out.isOpen())
-        return systemReason(errno);
-    const char *data = file.jpeg.constData();
-    qsizetype left = file.jpeg.size();
-    while (left > 0) {
-        const ssize_t written = ::write(out.fd(), data, std::size_t(left));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return systemReason(written < 0 ? errno : ENOSPC);
-        data += written;
-        left -= written;
-    }
-    if (::fsync(out.fd()) != 0)
-        return systemReason(errno);
-    return out.close();
-}
-
-// Holds back the signals that end a process from a terminal or at shutdown while the set is
-// moved into place, so that they cannot leave half a set; they arrive once this goes.
-class InterruptsHeld
-{
-public:
-    InterruptsHeld()
-    {
-        sigset_t interrupts;
-        sigemptyset(&interrupts);
-        for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
-            sigaddset(&interrupts, signal);
-        pthread_sigmask(SIG_BLOCK, &interrupts, &m_previous);
-    }
-    ~InterruptsHeld() { pthread_sigmask(SIG_SETMASK, &m_previous, nullptr); }
-    InterruptsHeld(const InterruptsHeld &) = delete;
-    InterruptsHeld &operator=(const InterruptsHeld &) = delete;
-
-private:
-    sigset_t m_previous;
-};
-
 // The new set, written beside the old one in a hidden folder of its own, and moved into place
 // file by file; until commit() every step can be undone, and the destructor undoes it. Old
 // files go aside into the staging folder's "previous" folder, from which a failure puts them
@@ -140,7 +77,7 @@ private:
 class SetReplacement
 {
 public:
-    SetReplacement(int folder, QString folderPath)
+    SetReplacement(const OpenFolder &folder, QString folderPath)
         : m_folder(folder)
         , m_folderPath(std::move(folderPath))
     {}
@@ -154,23 +91,24 @@ public:
 
 private:
     std::optional<QString> makeStagingFolder();
+    SystemOutcome openStagingFolder();
     std::optional<QString> undone(const QString &failure);
     int undo();
     void removeStaging();
 
     struct Move
     {
-        QByteArray name;
+        QString name;
         bool oldAside = false;
         bool newInPlace = false;
     };
 
-    int m_folder;
+    const OpenFolder &m_folder;
     QString m_folderPath;
-    QByteArray m_stagingName;
-    FileDescriptor m_staging;
-    FileDescriptor m_previous;
-    std::vector<QByteArray> m_staged; // new files in the staging folder
+    QString m_stagingName;
+    OpenFolder m_staging;
+    OpenFolder m_previous;
+    QStringList m_staged; // new files in the staging folder
     std::vector<Move> m_moves;
     bool m_committed = false;
 };
@@ -185,23 +123,36 @@ SetReplacement::~SetReplacement()
 std::optional<QString> SetReplacement::makeStagingFolder()
 {
     constexpr int Attempts = 16;
+    SystemOutcome failure;
     for (int attempt = 0; attempt < Attempts; ++attempt) {
-        const QByteArray name =
-            ".zarnivo-set-" + QByteArray::number(QRandomGenerator::global()->generate(), 36);
-        if (::mkdirat(m_folder, name.constData(), 0700) == 0) {
+        const QString name = QStringLiteral(".zarnivo-set-") +
+                             QString::number(QRandomGenerator::global()->generate(), 36);
+        failure = m_folder.makeFolder(name);
+        if (!failure) {
             m_stagingName = name;
-            m_staging = FileDescriptor(::openat(m_folder, name.constData(), FolderFlags));
-            if (!m_staging.isOpen() || ::mkdirat(m_staging.fd(), "previous", 0700) != 0)
-                break;
-            m_previous = FileDescriptor(::openat(m_staging.fd(), "previous", FolderFlags));
-            if (!m_previous.isOpen())
-                break;
-            return std::nullopt;
+            failure = openStagingFolder();
+            if (!failure)
+                return std::nullopt;
+            break;
         }
-        if (errno != EEXIST)
+        if (failure->kind != SystemError::Kind::NameTaken)
             break;
     }
-    return because(QStringLiteral("cannot make a staging folder in %1").arg(m_folderPath), errno);
+    return because(QStringLiteral("cannot make a staging folder in %1").arg(m_folderPath),
+                   *failure);
+}
+
+SystemOutcome SetReplacement::openStagingFolder()
+{
+    m_staging = m_folder.subfolder(m_stagingName);
+    if (!m_staging.isOpen())
+        return m_staging.openFailure();
+    if (SystemOutcome failure = m_staging.makeFolder(QStringLiteral("previous")))
+        return failure;
+    m_previous = m_staging.subfolder(QStringLiteral("previous"));
+    if (!m_previous.isOpen())
+        return m_previous.openFailure();
+    return std::nullopt;
 }
 
 std::optional<QString> SetReplacement::stage(const QList<PictureFile> &files)
@@ -210,36 +161,38 @@ std::optional<QString> SetReplacement::stage(const QList<PictureFile> &files)
         return failure;
     for (const PictureFile &file : files) {
         // Remembered first, so that a file cut short is removed with the rest.
-        m_staged.push_back(encoded(file.name));
-        if (const auto failure = writeWhole(m_staging.fd(), file))
+        m_staged << file.name;
+        if (const SystemOutcome failure = m_staging.writeNewFile(file.name, file.jpeg))
             return QStringLiteral("cannot write %1 into %2: %3")
-                .arg(file.name, m_folderPath, *failure);
+                .arg(file.name, m_folderPath, failure->reason);
     }
-    if (::fsync(m_staging.fd()) != 0)
+    if (const SystemOutcome failure = m_staging.flush())
         return because(
-            QStringLiteral("cannot flush the new pictures to disk in %1").arg(m_folderPath), errno);
+            QStringLiteral("cannot flush the new pictures to disk in %1").arg(m_folderPath),
+            *failure);
     return std::nullopt;
 }
 
 std::optional<QString> SetReplacement::replace(const QStringList &present)
 {
-    for (const QByteArray &name : m_staged) {
+    for (const QString &name : std::as_const(m_staged)) {
         Move &move = m_moves.emplace_back(Move{name});
-        if (present.contains(QFile::decodeName(name))) {
-            if (::renameat(m_folder, name.constData(), m_previous.fd(), name.constData()) != 0)
-                return undone(because(QStringLiteral("cannot move the old %1 aside in %2")
-                                          .arg(QFile::decodeName(name), m_folderPath),
-                                      errno));
+        if (present.contains(name)) {
+            if (const SystemOutcome failure = m_folder.moveTo(name, m_previous))
+                return undone(because(
+                    QStringLiteral("cannot move the old %1 aside in %2").arg(name, m_folderPath),
+                    *failure));
             move.oldAside = true;
         }
-        if (::renameat(m_staging.fd(), name.constData(), m_folder, name.constData()) != 0)
-            return undone(because(QStringLiteral("cannot put the new %1 in place in %2")
-                                      .arg(QFile::decodeName(name), m_folderPath),
-                                  errno));
+        if (const SystemOutcome failure = m_staging.moveTo(name, m_folder))
+            return undone(because(
+                QStringLiteral("cannot put the new %1 in place in %2").arg(name, m_folderPath),
+                *failure));
         move.newInPlace = true;
     }
-    if (::fsync(m_folder) != 0)
-        return undone(because(QStringLiteral("cannot flush %1 to disk").arg(m_folderPath), errno));
+    if (const SystemOutcome failure = m_folder.flush())
+        return undone(
+            because(QStringLiteral("cannot flush %1 to disk").arg(m_folderPath), *failure));
     return std::nullopt;
 }
 
@@ -252,7 +205,7 @@ std::optional<QString> SetReplacement::undone(const QString &failure)
                                     "%2/%3/previous)")
                          .arg(lost == 1 ? QStringLiteral("1 picture")
                                         : QStringLiteral("%1 pictures").arg(lost))
-                         .arg(m_folderPath, QFile::decodeName(m_stagingName));
+                         .arg(m_folderPath, m_stagingName);
 }
 
 void SetReplacement::commit()
@@ -260,7 +213,7 @@ void SetReplacement::commit()
     m_committed = true;
     for (const Move &move : m_moves) {
         if (move.oldAside)
-            ::unlinkat(m_previous.fd(), move.name.constData(), 0);
+            m_previous.removeFile(move.name);
     }
     m_staged.clear();
     removeStaging();
@@ -273,11 +226,8 @@ int SetReplacement::undo()
 {
     int lost = 0;
     for (auto move = m_moves.rbegin(); move != m_moves.rend(); ++move) {
-        const char *name = move->name.constData();
-        const bool newTaken =
-            !move->newInPlace || ::renameat(m_folder, name, m_staging.fd(), name) == 0;
-        const bool asItWas =
-            move->oldAside ? ::renameat(m_previous.fd(), name, m_folder, name) == 0 : newTaken;
+        const bool newTaken = !move->newInPlace || !m_folder.moveTo(move->name, m_staging);
+        const bool asItWas = move->oldAside ? !m_previous.moveTo(move->name, m_folder) : newTaken;
         if (!asItWas)
             ++lost;
     }
@@ -292,51 +242,46 @@ void SetReplacement::removeStaging()
     if (m_stagingName.isEmpty())
         return;
     if (m_staging.isOpen()) {
-        for (const QByteArray &name : m_staged)
-            ::unlinkat(m_staging.fd(), name.constData(), 0);
-        if (::unlinkat(m_staging.fd(), "previous", AT_REMOVEDIR) != 0 && errno != ENOENT)
+        for (const QString &name : std::as_const(m_staged))
+            m_staging.removeFile(name);
+        const SystemOutcome failure = m_staging.removeFolder(QStringLiteral("previous"));
+        if (failure && failure->kind != SystemError::Kind::NameMissing)
             return;
     }
-    ::unlinkat(m_folder, m_stagingName.constData(), AT_REMOVEDIR);
+    m_folder.removeFolder(m_stagingName);
     m_stagingName.clear();
     m_previous.close();
     m_staging.close();
-}
-
-// The folder itself is the teacher's to name, so a link to it is followed.
-FileDescriptor openFolder(const QString &folderPath)
-{
-    return FileDescriptor(
-        ::open(encoded(folderPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
 }
 
 } // namespace
 
 QStringList filesPresent(const QString &folderPath, const QList<PictureFile> &files)
 {
-    const FileDescriptor folder = openFolder(folderPath);
-    return folder.isOpen() ? survey(folder.fd(), folderPath, files).present : QStringList();
+    const OpenFolder folder(folderPath);
+    return folder.isOpen() ? survey(folder, folderPath, files).present : QStringList();
 }
 
 std::optional<QString> writePictureFiles(const QString &folderPath, const QList<PictureFile> &files,
                                          bool overwrite)
 {
     std::error_code error;
-    std::filesystem::create_directories(encoded(folderPath).toStdString(), error);
+    std::filesystem::create_directories(QFile::encodeName(folderPath).toStdString(), error);
     if (error)
         return QStringLiteral("cannot make the folder %1: %2")
             .arg(folderPath, QString::fromLocal8Bit(error.message()));
-    const FileDescriptor folder = openFolder(folderPath);
+    const OpenFolder folder(folderPath);
     if (!folder.isOpen())
-        return because(QStringLiteral("cannot open the folder %1").arg(folderPath), errno);
+        return because(QStringLiteral("cannot open the folder %1").arg(folderPath),
+                       folder.openFailure());
 
-    const Survey found = survey(folder.fd(), folderPath, files);
+    const Survey found = survey(folder, folderPath, files);
     if (!found.refusals.isEmpty())
         return found.refusals.join(QLatin1Char('\n'));
     if (!overwrite && !found.present.isEmpty())
         return alreadyHolds(folderPath, found.present);
 
-    SetReplacement replacement(folder.fd(), folderPath);
+    SetReplacement replacement(folder, folderPath);
     if (auto failure = replacement.stage(files))
         return *failure + QStringLiteral("; the folder is as it was");
     const InterruptsHeld interruptsHeld;
