@@ -16,7 +16,6 @@ CaptionLabel::CaptionLabel(const QString &caption, const QFont &font, const QCol
     , m_color(color)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    fitToCaption();
 }
 
 void CaptionLabel::setCaption(const QString &caption)
@@ -24,8 +23,7 @@ void CaptionLabel::setCaption(const QString &caption)
     if (caption == m_caption)
         return;
     m_caption = caption;
-    fitToCaption();
-    update();
+    captionChanged();
 }
 
 void CaptionLabel::setFontColor(const QColor &color)
@@ -42,7 +40,15 @@ void CaptionLabel::setFontPointSize(int points)
     if (pixels == m_font.pixelSize())
         return;
     m_font.setPixelSize(pixels);
-    fitToCaption();
+    captionChanged();
+}
+
+void CaptionLabel::captionChanged()
+{
+    if (isVisible())
+        fitToCaption();
+    else
+        m_fitted = false;
     update();
 }
 
@@ -51,6 +57,13 @@ void CaptionLabel::fitToCaption()
     const QFontMetrics metrics(m_font);
     const QString measured = m_caption.isEmpty() ? QStringLiteral(" ") : m_caption;
     resize(metrics.horizontalAdvance(measured), metrics.height());
+    m_fitted = true;
+}
+
+void CaptionLabel::showEvent(QShowEvent *)
+{
+    if (!m_fitted)
+        fitToCaption();
 }
 
 void CaptionLabel::paintEvent(QPaintEvent *)

@@ -10,6 +10,8 @@
 
 // A transparent one-line label that sizes itself to its caption, growing to the right from its
 // left edge, whenever its caption or font changes. An empty caption is measured as one blank.
+// A hidden label is measured when it is shown: most start hidden, and measuring their large
+// fonts would slow the program's start.
 class CaptionLabel : public QWidget
 {
     Q_OBJECT
@@ -28,11 +30,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    void captionChanged();
     void fitToCaption();
 
     QString m_caption;
     QFont m_font;
     QColor m_color;
+    bool m_fitted = false;
 };
