@@ -41,6 +41,12 @@ void peakRss()
     std::fflush(stdout);
 }
 
+void keystroke(double milliseconds)
+{
+    std::printf("keystroke_ms=%.3f\n", milliseconds);
+    std::fflush(stdout);
+}
+
 void failure(const QString &message)
 {
     std::printf("failure=%s\n", qPrintable(message));

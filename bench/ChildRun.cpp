@@ -24,31 +24,6 @@ namespace {
 
 constexpr int TimeLimitMs = 60'000;
 
-// The environment the benchmarks were started in, copied before main runs. Children start in it,
-// not in this process's own, which the code under test may change as it runs: the formula
-// drawing of the editor's benchmark turns Qt's glyph cache off for itself, and every child
-// started after it would otherwise measure a program without one.
-class StartEnvironment
-{
-public:
-    StartEnvironment()
-    {
-        for (char **entry = environ; *entry; ++entry)
-            m_entries.emplace_back(*entry);
-        for (std::string &entry : m_entries)
-            m_pointers.push_back(entry.data());
-        m_pointers.push_back(nullptr);
-    }
-
-    char *const *get() const { return m_pointers.data(); }
-
-private:
-    std::vector<std::string> m_entries;
-    std::vector<char *> m_pointers;
-};
-
-const StartEnvironment startEnvironment;
-
 [[noreturn]] void fail(const std::string &program, const std::string &what)
 {
     throw std::runtime_error(program + ": " + what);
@@ -142,6 +117,8 @@ Report parseReport(const std::string &output)
             report.run.firstPaintNs = std::stoll(value);
         else if (key == "peak_rss_kb")
             report.run.peakRssKb = std::stoll(value);
+        else if (key == "keystroke_ms")
+            report.run.keystrokeMs = std::stod(value);
         else
             report.otherLines += "\n  " + line;
     }
@@ -167,8 +144,8 @@ ChildRun runChild(const std::string &program, const std::string &workingDirector
     argv.push_back(nullptr);
     pid_t child = 0;
     const std::int64_t started = monotonicNanoseconds();
-    const int error = posix_spawn(&child, program.c_str(), actions.get(), nullptr, argv.data(),
-                                  startEnvironment.get());
+    const int error =
+        posix_spawn(&child, program.c_str(), actions.get(), nullptr, argv.data(), environ);
     if (error != 0)
         fail(program, std::string("cannot start: ") + std::strerror(error));
     output.closeEnd(1);

@@ -14,12 +14,13 @@ struct ChildRun
     // -1 when the child did not report a paint.
     std::int64_t firstPaintNs = -1;
     std::int64_t peakRssKb = -1;
+    // The editor's keystroke to its preview; -1 when the child did not report one.
+    double keystrokeMs = -1;
 };
 
 // Starts `program` with `arguments` in `workingDirectory` and this process's environment, waits
-// for it to end
-// and reads its report from its stdout and stderr. Throws std::runtime_error, with what else the
-// child wrote, when it cannot start, reports a failure, ends with a status other than 0, or
-// runs for over a minute.
+// for it to end and reads its report from its stdout and stderr. Throws std::runtime_error, with
+// what else the child wrote, when it cannot start, reports a failure, ends with a status other than
+// 0, or runs for over a minute.
 ChildRun runChild(const std::string &program, const std::string &workingDirectory,
                   const std::vector<std::string> &arguments = {});

@@ -2,60 +2,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The teacher's editor: from a keystroke in a question with a formula to its picture redrawn in
-// the preview, with the pause before the redraw left out.
+// the preview, measured in a child process (zarnivo_editor_keystroke), so that what the editor
+// changes in its process reaches no other benchmark.
 #include "Benchmarks.h"
-#include "EditorPrompts.h"
-#include "EditorWindow.h"
-#include "QuestionPreview.h"
-#include "SourceEditor.h"
+#include "ChildRun.h"
 
-#include <QApplication>
-#include <QKeyEvent>
-#include <QTextBlock>
+#include <QCoreApplication>
+#include <QDir>
+
+#include <stdexcept>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-void sendKey(QWidget &widget, int key, const QString &text)
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(&widget, &press);
-    QApplication::sendEvent(&widget, &release);
-}
-
-// Each keystroke types a "2" after "sin(pi/2 - alpha)", the sample's first question with its
-// built-up fraction, or takes it away again: every one makes a text not drawn before, since the
-// draft forgets the pictures of texts that are gone.
 void keystrokeToPreview(benchmark::State &state)
 {
-    EditorWindow window(std::make_unique<DialogPrompts>());
-    if (!window.openFile(QStringLiteral(SAMPLE_SET))) {
-        state.SkipWithError("the sample set cannot be opened");
-        return;
+    const std::string child =
+        (QCoreApplication::applicationDirPath() + QLatin1String("/zarnivo_editor_keystroke"))
+            .toStdString();
+    try {
+        for (auto _ : state) {
+            const ChildRun run = runChild(child, QDir::tempPath().toStdString());
+            if (run.keystrokeMs < 0)
+                throw std::runtime_error(child + ": reported no keystroke");
+            state.counters["ms"] = run.keystrokeMs;
+        }
+    } catch (const std::exception &error) {
+        state.SkipWithError(error.what());
     }
-    window.show();
-    SourceEditor &editor = *window.sourceEditor();
-    const QTextBlock question =
-        editor.document()->find(QStringLiteral("Q: sin(pi/2 - alpha)")).block();
-    QTextCursor cursor(question);
-    cursor.movePosition(QTextCursor::EndOfBlock);
-    editor.setTextCursor(cursor);
-    window.reviewNow();
-    QApplication::processEvents();
-    bool typed = false;
-    for (auto _ : state) {
-        if (typed)
-            sendKey(editor, Qt::Key_Backspace, {});
-        else
-            sendKey(editor, Qt::Key_2, QStringLiteral("2"));
-        typed = !typed;
-        window.reviewNow();
-        window.preview()->repaint();
-    }
-    if (window.preview()->shownQuestion() != 0)
-        state.SkipWithError("the preview does not show the question typed in");
 }
 
 } // namespace
@@ -63,10 +38,6 @@ void keystrokeToPreview(benchmark::State &state)
 void registerEditorBenchmarks()
 {
     benchmark::RegisterBenchmark("editor/keystroke", keystrokeToPreview)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime()
-        // Fixed, as interleaved repetitions that each chose their own count would abort the run.
-        ->Iterations(50)
-        ->Repetitions(5)
-        ->ReportAggregatesOnly(true);
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
 }

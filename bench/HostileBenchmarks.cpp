@@ -80,7 +80,7 @@ void costlyQuestion(benchmark::State &state, ProgramUnderBench &program)
         }
         program.takeFailures();
         const auto start = std::chrono::steady_clock::now();
-        program.nextQuestion();
+        program.answer(ProgramUnderBench::Answer::Wrong);
         seconds.push_back(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         state.SetIterationTime(seconds.back());

@@ -13,9 +13,13 @@
 #include "Statistics.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -73,6 +77,31 @@ Child startViewFloor(const TF1 &window)
              placeOf(window, *window.Zas), placeOf(window, *window.ZasPol)}};
 }
 
+// The instructions `child` runs from its start to its end after its first paint, counted by
+// valgrind: unlike its time, the count is the same on a loaded machine as on an idle one.
+// None where valgrind is not installed.
+std::optional<double> instructions(const Child &child, const std::string &folder)
+{
+    const QString valgrind = QStandardPaths::findExecutable(QStringLiteral("valgrind"));
+    if (valgrind.isEmpty())
+        return std::nullopt;
+    const QTemporaryDir scratch;
+    const QString log = scratch.filePath(QStringLiteral("valgrind.log"));
+    std::vector<std::string> arguments{"--tool=cachegrind", "--cache-sim=no",
+                                       "--cachegrind-out-file=/dev/null",
+                                       "--log-file=" + log.toStdString(), child.program};
+    arguments.insert(arguments.end(), child.arguments.begin(), child.arguments.end());
+    runChild(valgrind.toStdString(), folder, arguments);
+    QFile report(log);
+    if (!report.open(QIODevice::ReadOnly))
+        throw std::runtime_error(child.program + ": valgrind wrote no report");
+    static const QRegularExpression total(QStringLiteral("I\\s+refs:\\s+([0-9,]+)"));
+    const QRegularExpressionMatch found = total.match(QString::fromUtf8(report.readAll()));
+    if (!found.hasMatch())
+        throw std::runtime_error(child.program + ": valgrind counted no instructions");
+    return found.captured(1).remove(QLatin1Char(',')).toDouble();
+}
+
 // The programs take turns, so a change in the machine's load falls on all alike.
 void startup(benchmark::State &state, const TF1 &window)
 {
@@ -106,6 +135,13 @@ void startup(benchmark::State &state, const TF1 &window)
     state.counters["ratio"] = median(programMs) / median(floorMs);
     state.counters["bare_ratio"] = median(programMs) / median(bareMs);
     state.counters["text_ratio"] = median(programMs) / median(textMs);
+    const std::optional<double> programCount = instructions(program, folder);
+    const std::optional<double> floorCount = instructions(floor, folder);
+    if (programCount && floorCount) {
+        state.counters["program_minstr"] = *programCount / 1e6;
+        state.counters["floor_minstr"] = *floorCount / 1e6;
+        state.counters["instructions_ratio"] = *programCount / *floorCount;
+    }
 }
 
 // A whole test in the question set of `pictures`.

@@ -39,9 +39,12 @@ bool ProgramUnderBench::questionAhead() const
     return position >= 1 && position <= PicturePlaces::QuestionsPerTest;
 }
 
-void ProgramUnderBench::nextQuestion()
+void ProgramUnderBench::answer(Answer answer)
 {
-    guarded([] { F1->DizClick(); });
+    if (answer == Answer::Right)
+        guarded([] { F1->PravClick(); });
+    else
+        guarded([] { F1->ProcolClick(); });
     settle();
 }
 

@@ -28,9 +28,12 @@ public:
     void startTest();
     // True while a test has a question left to show.
     bool questionAhead() const;
-    // One question transition as an answer ends it: DizClick, then the paint that shows the
-    // next question, which decodes its pictures.
-    void nextQuestion();
+    // A pupil's answer: a click on a wrong tile or on the right one reaches its handler
+    // (ProcolClick, PravClick), which counts it in the status bar, for a right one also moves
+    // the score gauge, and shows the next question; then the paint that shows it, which decodes
+    // its pictures.
+    enum class Answer { Wrong, Right };
+    void answer(Answer answer);
     // `ticks` ticks of the answer timer, each painted, as a question stays on screen.
     void tick(int ticks);
     // Answers right until the results are on screen.

@@ -23,7 +23,7 @@ bool isSummaryRun(const benchmark::BenchmarkReporter::Run &run)
 template <typename... Figures>
 std::string formatted(const char *format, Figures... figures)
 {
-    char line[256];
+    char line[512];
     std::snprintf(line, sizeof line, format, figures...);
     return line;
 }
@@ -61,22 +61,29 @@ double RatioReporter::counter(const std::string &name, const std::string &counte
 
 std::string RatioReporter::summary() const
 {
-    return formatted("transition_ratio=%.2f photo_ratio=%.2f startup_ratio=%.2f rss_extra_mb=%.1f "
+    return formatted("wrong_ratio=%.2f right_ratio=%.2f screen_ratio=%.2f photo_ratio=%.2f "
+                     "startup_ratio=%.2f startup_instructions_ratio=%.3f rss_extra_mb=%.1f "
                      "photo_rss_extra_mb=%.1f editor_keystroke_ms=%.1f",
-                     counter("transition/design", "ratio"), counter("transition/photo", "ratio"),
-                     counter("startup", "ratio"), counter("memory/design", "extra_mb"),
-                     counter("memory/photo", "extra_mb"), seconds("editor/keystroke") * 1e3);
+                     counter("transition/wrong", "ratio"), counter("transition/right", "ratio"),
+                     counter("transition/screen", "ratio"), counter("transition/photo", "ratio"),
+                     counter("startup", "ratio"), counter("startup", "instructions_ratio"),
+                     counter("memory/design", "extra_mb"), counter("memory/photo", "extra_mb"),
+                     counter("editor/keystroke", "ms"));
 }
 
 std::string RatioReporter::record() const
 {
-    return formatted("startup_vs_bare_ratio=%.2f startup_vs_text_ratio=%.2f "
-                     "photo_vs_design_ratio=%.2f progressive_ratio=%.2f time_gauge_us=%.1f "
-                     "score_gauge_us=%.1f tick_widgets_painted=%.1f hostile_worst_ms=%.1f "
-                     "hostile_question_ms=%.1f",
-                     counter("startup", "bare_ratio"), counter("startup", "text_ratio"),
-                     counter("transition/photo_vs_design", "ratio"),
-                     counter("transition/progressive", "ratio"), seconds("gauge/time") * 1e6,
-                     seconds("gauge/score") * 1e6, counter("tick/idle", "widgets_painted"),
-                     counter("hostile/worst", "worst_ms"), counter("hostile/question", "ms"));
+    return formatted(
+        "startup_ms=%.1f startup_floor_ms=%.1f startup_minstr=%.1f "
+        "startup_floor_minstr=%.1f startup_vs_bare_ratio=%.2f startup_vs_text_ratio=%.2f "
+        "photo_vs_design_ratio=%.2f progressive_ratio=%.2f time_gauge_us=%.1f "
+        "score_gauge_us=%.1f tick_widgets_painted=%.1f hostile_worst_ms=%.1f "
+        "hostile_question_ms=%.1f",
+        counter("startup", "program_ms"), counter("startup", "floor_ms"),
+        counter("startup", "program_minstr"), counter("startup", "floor_minstr"),
+        counter("startup", "bare_ratio"), counter("startup", "text_ratio"),
+        counter("transition/photo_vs_design", "ratio"), counter("transition/progressive", "ratio"),
+        seconds("gauge/time") * 1e6, seconds("gauge/score") * 1e6,
+        counter("tick/idle", "widgets_painted"), counter("hostile/worst", "worst_ms"),
+        counter("hostile/question", "ms"));
 }

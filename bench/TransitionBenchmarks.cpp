@@ -1,29 +1,40 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A question transition, DizClick to the paint that shows the next question, against the work it
-// cannot do without. Each pair is timed in turns, one sample of each per iteration, so the load
-// of a shared machine falls on both sides alike; the ratio is one of medians.
+// A question transition as a pupil's answer makes it, from the answer's handler to the paint
+// that shows the next question, against the work it cannot do without. Each pair is timed in
+// turns, one sample of each per iteration, so the load of a shared machine falls on both sides
+// alike; the ratio is one of medians.
 #include "Benchmarks.h"
 #include "JpegFloor.h"
 #include "Matem1.h"
+#include "Matem1Layout.h"
 #include "PictureBox.h"
 #include "PicturePlaces.h"
+#include "PieGauge.h"
 #include "ProgramUnderBench.h"
 #include "QuestionSetFolder.h"
 #include "Statistics.h"
+#include "StatusBar.h"
 #include "TransitionFloor.h"
 
+#include <QBackingStore>
+#include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QWindow>
 
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
+using Answer = ProgramUnderBench::Answer;
 using Pictures = QuestionSetFolder::Pictures;
 
 // One side of a pair: what it needs first, untimed, and the work that is timed.
@@ -33,11 +44,14 @@ struct Side
     std::function<void()> work;
 };
 
+// On a real screen a side ends once the display has done what it was sent: putting the
+// window on the screen is part of the work. Offscreen there is nothing to wait for.
 double secondsFor(const Side &side)
 {
     side.prepare();
     const auto start = std::chrono::steady_clock::now();
     side.work();
+    QGuiApplication::sync();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
@@ -59,9 +73,9 @@ void againstFloor(benchmark::State &state, const Side &measured, const Side &flo
 // transition repaints it in full, as it does in use.
 constexpr int TicksBeforeAnswer = 10;
 
-// The next question of a test in the question set of `pictures`; a new test is started first
-// when none has a question left.
-Side transition(ProgramUnderBench &program, Pictures pictures)
+// The next question of a test in the question set of `pictures`, shown by `answer`; a new test
+// is started first when none has a question left after the one on screen.
+Side transition(ProgramUnderBench &program, Pictures pictures, Answer answer)
 {
     const QString folder = QuestionSetFolder::shared(pictures).path();
     return {[&program, folder] {
@@ -70,7 +84,12 @@ Side transition(ProgramUnderBench &program, Pictures pictures)
                     program.startTest();
                 program.tick(TicksBeforeAnswer);
             },
-            [&program] { program.nextQuestion(); }};
+            [&program, answer] { program.answer(answer); }};
+}
+
+QRect placeIn(const TF1 &window, const QWidget &control, const QRect &rect)
+{
+    return rect.translated(control.mapTo(&window, QPoint(0, 0)));
 }
 
 // The places of a question's eight pictures in the main window, with the files of question 1,
@@ -78,7 +97,7 @@ Side transition(ProgramUnderBench &program, Pictures pictures)
 std::vector<TransitionFloor::Place> questionPlaces(const TF1 &window)
 {
     const auto placeOf = [&window](const QWidget *control) {
-        return QRect(control->mapTo(&window, QPoint(0, 0)), control->size());
+        return placeIn(window, *control, control->rect());
     };
     std::vector<TransitionFloor::Place> places{
         {PicturePlaces::questionFile(1), placeOf(window.I1)}};
@@ -88,14 +107,83 @@ std::vector<TransitionFloor::Place> questionPlaces(const TF1 &window)
     return places;
 }
 
-// What a transition cannot do without, after the same ticks: the eight files read afresh, the
-// part of each its place shows decoded, and that copied once into a window-sized image.
-Side transitionFloor(ProgramUnderBench &program, Pictures pictures)
+// The two counts every answer writes into the status bar, in its font and colours.
+std::vector<TransitionFloor::Text> answerCounts(const TF1 &window)
 {
-    Side side = transition(program, pictures);
-    auto floor = std::make_shared<TransitionFloor>(questionPlaces(program.window()),
-                                                   program.window().size());
-    side.work = [floor] { floor->run(); };
+    const StatusBar &bar = *window.SB1;
+    std::vector<TransitionFloor::Text> texts;
+    for (const int panel : {Matem1Layout::DonePanel, Matem1Layout::CorrectPanel})
+        texts.push_back({QStringLiteral("  19 із 20"), placeIn(window, bar, bar.panelRect(panel)),
+                         bar.font(), bar.palette().color(QPalette::ButtonText),
+                         bar.palette().color(QPalette::Button)});
+    return texts;
+}
+
+// The score gauge, which a right answer moves.
+std::optional<TransitionFloor::Gauge> movedGauge(const TF1 &window, Answer answer)
+{
+    if (answer == Answer::Wrong)
+        return std::nullopt;
+    return TransitionFloor::Gauge{window.G2->look(),
+                                  placeIn(window, *window.G2, window.G2->rect())};
+}
+
+std::shared_ptr<TransitionFloor> floorOf(const TF1 &window, Answer answer)
+{
+    return std::make_shared<TransitionFloor>(questionPlaces(window), answerCounts(window),
+                                             movedGauge(window, answer), window.size());
+}
+
+// What an answer's transition cannot do without, after the same ticks: the eight files read
+// afresh, the part of each its place shows decoded and copied once into a window-sized image,
+// the counts written and, for a right answer, the score gauge composed.
+Side transitionFloor(ProgramUnderBench &program, Pictures pictures, Answer answer)
+{
+    Side side = transition(program, pictures, answer);
+    side.work = [floor = floorOf(program.window(), answer)] { floor->run(); };
+    return side;
+}
+
+// The floor on a real screen: a window of the program's size beside it, whose backing store
+// the floor writes into, and the part it wrote sent to the display, as a paint of the program's
+// window ends.
+class FloorOnScreen
+{
+public:
+    FloorOnScreen(std::shared_ptr<TransitionFloor> floor, const QRect &geometry)
+        : m_floor(std::move(floor))
+        , m_store(&m_window)
+    {
+        m_window.setGeometry(geometry);
+        m_store.resize(geometry.size());
+        m_window.show();
+        while (!m_window.isExposed())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    }
+
+    void run()
+    {
+        const QRegion &region = m_floor->written();
+        m_store.beginPaint(region);
+        m_floor->runInto(*static_cast<QImage *>(m_store.paintDevice()));
+        m_store.endPaint();
+        m_store.flush(region);
+    }
+
+private:
+    std::shared_ptr<TransitionFloor> m_floor;
+    QWindow m_window;
+    QBackingStore m_store;
+};
+
+Side transitionFloorOnScreen(ProgramUnderBench &program, Answer answer)
+{
+    Side side = transition(program, Pictures::DesignSize, answer);
+    const TF1 &window = program.window();
+    const QRect beside(window.frameGeometry().topRight() + QPoint(1, 0), window.size());
+    side.work = [floor = std::make_shared<FloorOnScreen>(floorOf(window, answer), beside)] {
+        floor->run();
+    };
     return side;
 }
 
@@ -133,32 +221,44 @@ benchmark::internal::Benchmark *addPair(const char *name, ProgramUnderBench &pro
         ->Unit(benchmark::kMicrosecond);
 }
 
+benchmark::internal::Benchmark *addAnswer(const char *name, ProgramUnderBench &program,
+                                          Pictures pictures, Answer answer)
+{
+    return addPair(
+        name, program,
+        [&program, pictures, answer] { return transition(program, pictures, answer); },
+        [&program, pictures, answer] { return transitionFloor(program, pictures, answer); });
+}
+
 } // namespace
 
 void registerTransitionBenchmarks(ProgramUnderBench &program)
 {
-    addPair(
-        "transition/design", program,
-        [&program] { return transition(program, Pictures::DesignSize); },
-        [&program] { return transitionFloor(program, Pictures::DesignSize); })
-        ->MinTime(3);
-    addPair(
-        "transition/photo", program,
-        [&program] { return transition(program, Pictures::BaselinePhotographs); },
-        [&program] { return transitionFloor(program, Pictures::BaselinePhotographs); })
+    // On a real screen: the program's window and the floor's side by side on the display.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        addPair(
+            "transition/screen", program,
+            [&program] { return transition(program, Pictures::DesignSize, Answer::Right); },
+            [&program] { return transitionFloorOnScreen(program, Answer::Right); })
+            ->MinTime(3);
+        return;
+    }
+    addAnswer("transition/wrong", program, Pictures::DesignSize, Answer::Wrong)->MinTime(3);
+    addAnswer("transition/right", program, Pictures::DesignSize, Answer::Right)->MinTime(3);
+    addAnswer("transition/photo", program, Pictures::BaselinePhotographs, Answer::Wrong)
         ->MinTime(3);
     // For the record: decoding only the rows and columns a control shows is what keeps a
     // photograph near a design-size picture.
     addPair(
         "transition/photo_vs_design", program,
-        [&program] { return transition(program, Pictures::BaselinePhotographs); },
-        [&program] { return transition(program, Pictures::DesignSize); })
+        [&program] { return transition(program, Pictures::BaselinePhotographs, Answer::Wrong); },
+        [&program] { return transition(program, Pictures::DesignSize, Answer::Wrong); })
         ->MinTime(3);
     // A progressive file needs all its scans before its first row: only the output side can be
     // saved, so this is for the record.
     addPair(
         "transition/progressive", program,
-        [&program] { return transition(program, Pictures::ProgressivePhotographs); },
+        [&program] { return transition(program, Pictures::ProgressivePhotographs, Answer::Wrong); },
         [] { return fullDecode(Pictures::ProgressivePhotographs); })
         ->Iterations(4)
         ->Unit(benchmark::kMillisecond);

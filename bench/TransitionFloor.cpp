@@ -4,6 +4,7 @@
 #include "TransitionFloor.h"
 
 #include <QFile>
+#include <QPainter>
 
 #include <cstring>
 #include <new>
@@ -58,27 +59,54 @@ std::uint8_t *TransitionFloor::FileBuffer::atLeast(std::size_t bytes)
     return m_bytes.get();
 }
 
-TransitionFloor::TransitionFloor(std::vector<Place> places, QSize windowSize)
+TransitionFloor::TransitionFloor(std::vector<Place> places, std::vector<Text> texts,
+                                 std::optional<Gauge> gauge, QSize windowSize)
     : m_pictures(places.size())
+    , m_texts(std::move(texts))
+    , m_gauge(std::move(gauge))
     , m_window(windowSize, QImage::Format_RGB32)
 {
-    for (std::size_t index = 0; index < places.size(); ++index)
+    for (std::size_t index = 0; index < places.size(); ++index) {
         m_pictures[index].place = std::move(places[index]);
+        m_written += m_pictures[index].place.rect;
+    }
+    for (const Text &text : m_texts)
+        m_written += text.rect;
+    if (m_gauge)
+        m_written += m_gauge->rect;
     m_window.fill(Qt::white);
 }
 
-void TransitionFloor::run()
+void TransitionFloor::runInto(QImage &window)
 {
     for (Picture &picture : m_pictures)
-        show(picture);
+        show(picture, window);
+    write(window);
 }
 
-void TransitionFloor::show(Picture &picture)
+void TransitionFloor::write(QImage &window)
+{
+    QPainter painter(&window);
+    for (const Text &text : m_texts) {
+        painter.fillRect(text.rect, text.background);
+        painter.setFont(text.font);
+        painter.setPen(text.colour);
+        painter.drawText(text.rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                         text.text);
+    }
+    if (m_gauge) {
+        PieLook &look = m_gauge->look;
+        look.value = look.value % look.maximum + 1;
+        painter.drawImage(m_gauge->rect.topLeft(), paintPie(look));
+    }
+}
+
+void TransitionFloor::show(Picture &picture, QImage &window)
 {
     const std::span<const std::uint8_t> file = picture.file.readWhole(picture.place.fileName);
     const ShownPart part = decodeShownPart(file, picture.place.rect.size(), picture.pixels);
-    const std::size_t windowStride = std::size_t(m_window.bytesPerLine());
-    std::uint8_t *to = m_window.bits() + windowStride * std::size_t(picture.place.rect.top()) +
+    const std::size_t windowStride = std::size_t(window.bytesPerLine());
+    std::uint8_t *to = window.bits() + windowStride * std::size_t(picture.place.rect.top()) +
                        std::size_t(picture.place.rect.left()) * 4;
     const std::size_t rowBytes = std::size_t(part.size.width()) * 4;
     for (int y = 0; y < part.size.height(); ++y)

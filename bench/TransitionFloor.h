@@ -4,19 +4,26 @@
 #pragma once
 
 #include "JpegFloor.h"
+#include "PieGauge.h"
 
+#include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
-// The least a question transition must do to put its pictures on screen: read each of its
+// The least an answer must do to put the next question on screen: read each of the question's
 // files afresh, decode the part of it that its place shows in the screen's 4-byte layout, and
-// copy that once into a window-sized image, as a paint puts it into the window's buffer.
+// copy that once into a window-sized image, as a paint puts it into the window's buffer; write
+// the answer's counts into their places; for a right answer, compose the score gauge's new
+// picture and copy it in too.
 class TransitionFloor
 {
 public:
@@ -26,10 +33,32 @@ public:
         QString fileName;
         QRect rect;
     };
+    // A line of text written afresh on its background.
+    struct Text
+    {
+        QString text;
+        QRect rect;
+        QFont font;
+        QColor colour;
+        QColor background;
+    };
+    // A gauge's picture composed afresh, at a new value each run.
+    struct Gauge
+    {
+        PieLook look;
+        QRect rect;
+    };
 
-    TransitionFloor(std::vector<Place> places, QSize windowSize);
+    TransitionFloor(std::vector<Place> places, std::vector<Text> texts, std::optional<Gauge> gauge,
+                    QSize windowSize);
 
-    void run();
+    // Into a window-sized image of its own.
+    void run() { runInto(m_window); }
+    // Into `window`, an image of QImage::Format_RGB32 at least the window's size.
+    void runInto(QImage &window);
+
+    // The part of the window a run writes.
+    const QRegion &written() const { return m_written; }
 
 private:
     // A file's bytes, page-aligned as the kernel copies fastest into; the memory is kept from
@@ -58,8 +87,12 @@ private:
         PixelScratch pixels;
     };
 
-    void show(Picture &picture);
+    void show(Picture &picture, QImage &window);
+    void write(QImage &window);
 
     std::vector<Picture> m_pictures;
+    std::vector<Text> m_texts;
+    std::optional<Gauge> m_gauge;
     QImage m_window;
+    QRegion m_written;
 };

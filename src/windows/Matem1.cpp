@@ -64,9 +64,6 @@ constexpr int TimeLimit = 100;
 constexpr int PointsPerAnswer = 5;
 constexpr int TimerInterval = 300;
 
-// Status panels: the two fixed captions, the two progress texts and the credit line.
-enum StatusPanel { DoneCaptionPanel, DonePanel, CorrectCaptionPanel, CorrectPanel, CreditPanel };
-
 PictureBox *newPicture(QWidget *parent, QRect bounds)
 {
     auto *box = new PictureBox(parent);

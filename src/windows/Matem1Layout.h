@@ -33,6 +33,7 @@ constexpr QPoint GradeWordPlace(560, 272);   // L7, whose left the grade's word 
 constexpr QRect ResultsBox(152, 344, 481, 153);
 
 // The status bar's panels: the two captions, the two progress texts and the credit line.
+enum StatusPanel { DoneCaptionPanel, DonePanel, CorrectCaptionPanel, CorrectPanel, CreditPanel };
 constexpr std::array<int, 5> StatusPanelWidths = {100, 80, 100, 80, 50};
 
 // The places and sizes that the results view changes and the start of a test sets back.
