@@ -19,6 +19,7 @@
 #include <QTest>
 
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -218,6 +219,7 @@ private slots:
     void failedDecodeIsNotRetried();
     void hostileFilesStayWithinLimits_data();
     void hostileFilesStayWithinLimits();
+    void workIsCappedWhateverTheFileSize();
 };
 
 void PictureTest::initTestCase()
@@ -746,6 +748,11 @@ void PictureTest::hostileFilesStayWithinLimits_data()
     // The codec writes ten scans.
     QTest::newRow("101 scans") << withRepeatedLastScan(progressive, 91) << qint64(0)
                                << "JPEG error #1000.";
+    QTest::newRow("exactly the file cap")
+        << encodeJpeg(filled({640, 480}, Qt::blue)) << qint64(MaxPictureFileBytes) << QString();
+    QTest::newRow("a byte over the file cap")
+        << encodeJpeg(filled({64, 64}, Qt::blue)) << qint64(MaxPictureFileBytes + 1)
+        << "Out of memory while expanding memory stream.";
     QTest::newRow("12 Mpx progressive photograph")
         << encodeJpeg(photograph({4000, 3000}), {.progressive = true}) << qint64(0) << QString();
 }
@@ -783,6 +790,22 @@ void PictureTest::hostileFilesStayWithinLimits()
     stage.screen();
     deliverPosted();
     QVERIFY2(errors.messages().isEmpty(), "a refused picture is decoded or reported again");
+}
+
+// However much scan data a file holds, the work it may take stops at the cap: what the largest
+// photograph needs, and no more than the 360 million units (about 3 s) that a picture is said to
+// cost at most.
+void PictureTest::workIsCappedWhateverTheFileSize()
+{
+    using namespace JpegCodec;
+    QVERIFY(MaxWork <= 360'000'000);
+    const long long clearing = PassWork * LargestPictureBlocks;
+    for (const bool arithmetic : {false, true}) {
+        QVERIFY(workAllowance(0, 1'000, arithmetic) < workAllowance(0, 2'000, arithmetic));
+        QCOMPARE(workAllowance(0, LargestFileBytes * 10, arithmetic), MaxWork);
+        QCOMPARE(workAllowance(clearing, std::numeric_limits<long long>::max(), arithmetic),
+                 MaxWork);
+    }
 }
 
 QTEST_MAIN(PictureTest)
