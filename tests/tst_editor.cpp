@@ -217,6 +217,8 @@ private slots:
     void refusesToSaveAFaultyTest();
     void closingWithUnsavedChangesAsks_data();
     void closingWithUnsavedChangesAsks();
+    void closingANewTextAsksWhereToSaveIt_data();
+    void closingANewTextAsksWhereToSaveIt();
     void opensOnlyAQuestionSetText_data();
     void opensOnlyAQuestionSetText();
     void trialRunStartsTheProgramInTheTestFolder();
@@ -454,6 +456,31 @@ void EditorTest::closingWithUnsavedChangesAsks()
     }
     QVERIFY(editor.prompts->told.isEmpty());
     QCOMPARE(fileBytes(folder.filePath("set.txt")), saved);
+}
+
+void EditorTest::closingANewTextAsksWhereToSaveIt_data()
+{
+    QTest::addColumn<QString>("chosen"); // the name chosen to save it under; empty: cancelled
+
+    QTest::addRow("saved") << "new.txt";
+    QTest::addRow("no name chosen") << QString();
+}
+
+// A text never saved is saved under a name asked for; without one, the window stays with it.
+void EditorTest::closingANewTextAsksWhereToSaveIt()
+{
+    QFETCH(QString, chosen);
+    ScratchFolder folder;
+    Editor editor;
+    editor.type({"Q: q1"});
+    editor.prompts->unsaved = UnsavedChoice::Save;
+    editor.prompts->textToSave = chosen.isEmpty() ? QString() : folder.filePath(chosen);
+
+    QCOMPARE(editor.window.close(), !chosen.isEmpty());
+    QCOMPARE(editor.window.isVisible(), chosen.isEmpty());
+    QCOMPARE(editor.text()->toPlainText(), QStringLiteral("Q: q1"));
+    if (!chosen.isEmpty())
+        QCOMPARE(fileBytes(folder.filePath(chosen)), QByteArray("Q: q1"));
 }
 
 void EditorTest::opensOnlyAQuestionSetText_data()

@@ -748,6 +748,9 @@ void PictureTest::hostileFilesStayWithinLimits_data()
     // The codec writes ten scans.
     QTest::newRow("101 scans") << withRepeatedLastScan(progressive, 91) << qint64(0)
                                << "JPEG error #1000.";
+    QTest::newRow("100 scans") << withRepeatedLastScan(
+                                      encodeJpeg(noise({640, 160}), {.progressive = true}), 90)
+                               << qint64(0) << QString();
     QTest::newRow("exactly the file cap")
         << encodeJpeg(filled({640, 480}, Qt::blue)) << qint64(MaxPictureFileBytes) << QString();
     QTest::newRow("a byte over the file cap")

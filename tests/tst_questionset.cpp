@@ -236,6 +236,9 @@ void QuestionSetTest::faults_data()
     QTest::newRow("BEL") << source(30, {{4, {"A: a\ab"}}})
                          << QStringList{"4: a control character (U+0007) in \"A: a�b\"; a "
                                         "picture cannot show it"};
+    QTest::newRow("BEL after a tab")
+        << source(30, {{4, {"A: a\tb\a"}}})
+        << QStringList{"4: a control character (U+0007) in \"A: a b�\"; a picture cannot show it"};
     QTest::newRow("a lone carriage return")
         << source(30, {{9, {"Q: q2\rQ: q3"}}})
         << QStringList{"9: a control character (U+000D) in \"Q: q2�Q: q3\"; a picture cannot "
@@ -379,8 +382,12 @@ void QuestionSetTest::looksAlikeMeansAlike_data()
     QTest::addColumn<QByteArray>("second");
     QTest::addColumn<bool>("same");
 
-    for (const char32_t invisible : {U'\u200B', U'\u200C', U'\u200D', U'\u2060', U'\uFEFF',
-                                     U'\u00AD', U'\u034F', U'\uFE0F', U'\u200E'})
+    // The characters that draw nothing, both ends of each run of them and a few between.
+    for (const char32_t invisible :
+         {0x00AD, 0x034F,  0x061C,  0x115F,  0x1160,  0x17B4,  0x17B5,  0x180B,
+          0x180F, 0x200B,  0x200C,  0x200D,  0x200E,  0x200F,  0x202A,  0x202E,
+          0x2060, 0x206F,  0x3164,  0xFE00,  0xFE0F,  0xFEFF,  0xFFA0,  0xFFF0,
+          0xFFF8, 0x1BCA0, 0x1BCA3, 0x1D173, 0x1D17A, 0xE0000, 0xE0001, 0xE0FFF})
         QTest::addRow("U+%04X", uint(invisible))
             << "A: cos" + QString::fromUcs4(&invisible, 1).toUtf8() + " alpha" << true;
     QTest::newRow("Cyrillic с and о") << QByteArray("A: сos alpha") << true;
@@ -820,22 +827,26 @@ void QuestionSetTest::putsTheOldSetBackWhenAStepFails_data()
     QTest::newRow("flushing the new files' folder")
         << "fsync" << files + 1 << "fail"
         << "cannot flush the new pictures to disk in set" + asItWas;
-    QTest::newRow("moving the first old file aside")
+    // The old set lacks I1.jpg, the first name, which comes into the folder new.
+    QTest::newRow("putting a new file in place, no old one under its name")
         << "renameat" << 1 << "fail"
-        << "cannot move the old I1.jpg aside in set" + asItWas;
-    QTest::newRow("putting the first new file in place")
-        << "renameat" << 2 << "fail"
         << "cannot put the new I1.jpg in place in set" + asItWas;
+    QTest::newRow("moving the first old file aside")
+        << "renameat" << 2 << "fail"
+        << "cannot move the old I1z1.jpg aside in set" + asItWas;
+    QTest::newRow("putting the first new file in place of an old one")
+        << "renameat" << 3 << "fail"
+        << "cannot put the new I1z1.jpg in place in set" + asItWas;
     QTest::newRow("putting the last new file in place")
-        << "renameat" << 2 * files << "fail"
+        << "renameat" << 2 * files - 1 << "fail"
         << "cannot put the new " + PicturePlaces::answerFile(30, 7) + " in place in set" + asItWas;
     QTest::newRow("flushing the folder once all are in place")
         << "fsync" << files + 2 << "fail"
         << "cannot flush set to disk" + asItWas;
     QTest::newRow("putting the old files back fails too")
         << "renameat" << 3 << "fail-onward"
-        << "cannot move the old I1z1.jpg aside in set: Input/output error; 1 picture could not "
-           "be put back (the old files are kept in set/*/previous)";
+        << "cannot put the new I1z1.jpg in place in set: Input/output error; 2 pictures could "
+           "not be put back (the old files are kept in set/*/previous)";
 }
 
 void QuestionSetTest::putsTheOldSetBackWhenAStepFails()
@@ -853,7 +864,8 @@ void QuestionSetTest::putsTheOldSetBackWhenAStepFails()
         for (int answer = 1; answer <= PicturePlaces::AnswerFileCount; ++answer)
             names << PicturePlaces::answerFile(question, answer);
     }
-    // The folder's own artwork stays as it is, so the new set is the 240 question pictures.
+    names.removeFirst();
+    // The folder's own artwork stays as it is, so the new set is the question pictures.
     names << PicturePlaces::LowerTitleBanner.file << PicturePlaces::AboutPicture.file;
     for (const QString &name : names)
         scratch.writeBytes("set/" + name, "old " + name.toUtf8());
