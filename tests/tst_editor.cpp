@@ -14,6 +14,7 @@
 #include "QuestionPreview.h"
 #include "RecentFilesMenu.h"
 #include "SourceEditor.h"
+#include "SpellChecker.h"
 #include "SpellingPalette.h"
 #include "TestSupport.h"
 #include "ToolTranslation.h"
@@ -37,6 +38,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QToolTip>
 #include <QTranslator>
@@ -242,6 +244,9 @@ private slots:
     void previewHintsWhereALineIsAtFault_data();
     void previewHintsWhereALineIsAtFault();
     void everyTextShownIsUkrainian();
+    void checksTheSpellingOfWords_data();
+    void checksTheSpellingOfWords();
+    void offersSpellingSuggestions();
 
 private:
     QTemporaryDir m_settings;
@@ -992,6 +997,88 @@ void EditorTest::everyTextShownIsUkrainian()
     QVERIFY(shown.size() > 40);
     for (const QString &text : shown)
         QVERIFY2(englishWords(text).isEmpty(), qPrintable(text));
+}
+
+// The words of `line` underlined as unknown to the spell checker.
+QStringList misspelled(const Editor &editor, int line)
+{
+    const QTextBlock block = editor.text()->document()->findBlockByNumber(line - 1);
+    QStringList words;
+    for (const QTextLayout::FormatRange &range : block.layout()->formats()) {
+        if (range.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline)
+            words << block.text().mid(range.start, range.length);
+    }
+    return words;
+}
+
+void EditorTest::checksTheSpellingOfWords_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("unknown");
+    QTest::addRow("a right sentence") << "Q: Хто написав поему «Кавказ»?" << QStringList();
+    QTest::addRow("a slip") << "Q: Хто написав поемму «Кавказ»?" << QStringList{"поемму"};
+    QTest::addRow("apostrophe and hyphen") << "Q: Розв'яжіть будь-яке рівняння" << QStringList();
+    QTest::addRow("words beside a formula")
+        << "A: sin alpha, де кутт гострий" << QStringList{"кутт"};
+    QTest::addRow("Cyrillic index") << "A: E_кк = mv^2/2" << QStringList();
+    QTest::addRow("Latin commands and names") << "A: \\frac{a}{b} alphaa sinn" << QStringList();
+    QTest::addRow("a comment") << "# коментарр учителя" << QStringList();
+    QTest::addRow("a picture's name") << "A: picture: малюнокк.png" << QStringList();
+}
+
+void EditorTest::checksTheSpellingOfWords()
+{
+    QFETCH(QString, line);
+    QFETCH(QStringList, unknown);
+    Editor editor;
+    if (!editor.text()->spellChecker())
+        QSKIP("Hunspell's Ukrainian dictionary is not installed");
+    editor.text()->setPlainText(line);
+    QCOMPARE(misspelled(editor, 1), unknown);
+}
+
+void EditorTest::offersSpellingSuggestions()
+{
+    Editor editor;
+    if (!editor.text()->spellChecker())
+        QSKIP("Hunspell's Ukrainian dictionary is not installed");
+    editor.text()->setPlainText(QStringLiteral("Q: Хто написв поему?"));
+    const QTextBlock block = editor.text()->document()->firstBlock();
+    QTextCursor inWord(block);
+    inWord.setPosition(block.position() + 9);
+    const QPoint position = editor.text()->cursorRect(inWord).center();
+
+    const auto actionNamed = [](const QMenu &menu, const QString &text) -> QAction * {
+        for (QAction *action : menu.actions()) {
+            if (action->text() == text)
+                return action;
+        }
+        return nullptr;
+    };
+    std::unique_ptr<QMenu> menu = editor.text()->contextMenu(position);
+    // The suggestions stand first, before the text's own actions.
+    QVERIFY(menu->actions().value(0)->objectName().isEmpty());
+    QAction *suggestion = actionNamed(*menu, QStringLiteral("написав"));
+    QVERIFY(suggestion);
+    suggestion->trigger();
+    QCOMPARE(editor.text()->toPlainText(), QStringLiteral("Q: Хто написав поему?"));
+    QCOMPARE(misspelled(editor, 1), QStringList());
+    // Undone as one step, as any edit.
+    editor.text()->undo();
+    QCOMPARE(editor.text()->toPlainText(), QStringLiteral("Q: Хто написв поему?"));
+
+    // A word the teacher adds is known from then on, in this run and the next.
+    menu = editor.text()->contextMenu(position);
+    QAction *add = actionNamed(*menu, EditorTexts::addToDictionary().arg(QStringLiteral("написв")));
+    QVERIFY(add);
+    add->trigger();
+    QCOMPARE(misspelled(editor, 1), QStringList());
+    Editor next;
+    next.text()->setPlainText(QStringLiteral("Q: написв"));
+    QCOMPARE(misspelled(next, 1), QStringList());
+    // Away from an unknown word, the menu is the text's own.
+    QCOMPARE(editor.text()->contextMenu(QPoint(1, 1))->actions().value(0)->objectName(),
+             QStringLiteral("edit-undo"));
 }
 
 QTEST_MAIN(EditorTest)

@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="uk_UA">
 <context>
     <name>EditorTexts</name>
@@ -153,11 +152,7 @@
     </message>
     <message numerus="yes">
         <source>%n place(s) replaced</source>
-        <translation>
-            <numerusform>Замінено %n місце</numerusform>
-            <numerusform>Замінено %n місця</numerusform>
-            <numerusform>Замінено %n місць</numerusform>
-        </translation>
+        <translation><numerusform>Замінено %n місце</numerusform><numerusform>Замінено %n місця</numerusform><numerusform>Замінено %n місць</numerusform></translation>
     </message>
     <message>
         <source>Questions</source>
@@ -188,7 +183,7 @@
         <translation>Зберегти</translation>
     </message>
     <message>
-        <source>Don&apos;t Save</source>
+        <source>Don't Save</source>
         <translation>Не зберігати</translation>
     </message>
     <message>
@@ -208,15 +203,15 @@
         <translation>У тексті «%1» є незбережені зміни. Зберегти їх?</translation>
     </message>
     <message>
-        <source>Open a Test&apos;s Text</source>
+        <source>Open a Test's Text</source>
         <translation>Відкрити текст тесту</translation>
     </message>
     <message>
-        <source>Save the Test&apos;s Text</source>
+        <source>Save the Test's Text</source>
         <translation>Зберегти текст тесту</translation>
     </message>
     <message>
-        <source>Folder for the Test&apos;s Pictures</source>
+        <source>Folder for the Test's Pictures</source>
         <translation>Тека для малюнків тесту</translation>
     </message>
     <message>
@@ -261,18 +256,14 @@
     </message>
     <message numerus="yes">
         <source>The text has %n fault(s). Mend them: the list “Faults” shows where they are.</source>
-        <translation>
-            <numerusform>У тексті %n помилка. Виправте її — список «Помилки» показує, де вона.</numerusform>
-            <numerusform>У тексті %n помилки. Виправте їх — список «Помилки» показує, де вони.</numerusform>
-            <numerusform>У тексті %n помилок. Виправте їх — список «Помилки» показує, де вони.</numerusform>
-        </translation>
+        <translation><numerusform>У тексті %n помилка. Виправте її — список «Помилки» показує, де вона.</numerusform><numerusform>У тексті %n помилки. Виправте їх — список «Помилки» показує, де вони.</numerusform><numerusform>У тексті %n помилок. Виправте їх — список «Помилки» показує, де вони.</numerusform></translation>
     </message>
     <message>
         <source>Replace the Pictures?</source>
         <translation>Замінити малюнки?</translation>
     </message>
     <message>
-        <source>The folder “%1” holds a test&apos;s pictures already. Replace them with the new ones?</source>
+        <source>The folder “%1” holds a test's pictures already. Replace them with the new ones?</source>
         <translation>Тека «%1» вже містить малюнки тесту. Замінити їх новими?</translation>
     </message>
     <message>
@@ -312,11 +303,11 @@
         <translation>Аркуш перевірки не записано: %1.</translation>
     </message>
     <message>
-        <source>Save the test&apos;s text first: a picture&apos;s path is written relative to it.</source>
+        <source>Save the test's text first: a picture's path is written relative to it.</source>
         <translation>Спершу збережіть текст тесту: шлях до малюнка записується відносно нього.</translation>
     </message>
     <message>
-        <source>No questions yet: a question&apos;s line starts with “Q:”, an answer&apos;s with “A:”.</source>
+        <source>No questions yet: a question's line starts with “Q:”, an answer's with “A:”.</source>
         <translation>Питань ще немає: рядок питання починається з «Q:», відповіді — з «A:».</translation>
     </message>
     <message>
@@ -365,15 +356,19 @@
     </message>
     <message numerus="yes">
         <source>%n fault(s).</source>
-        <translation>
-            <numerusform>%n помилка.</numerusform>
-            <numerusform>%n помилки.</numerusform>
-            <numerusform>%n помилок.</numerusform>
-        </translation>
+        <translation><numerusform>%n помилка.</numerusform><numerusform>%n помилки.</numerusform><numerusform>%n помилок.</numerusform></translation>
     </message>
     <message>
         <source>Line %1</source>
         <translation>Рядок %1</translation>
+    </message>
+    <message>
+        <source>No suggestions</source>
+        <translation>Немає варіантів</translation>
+    </message>
+    <message>
+        <source>Add “%1” to the Dictionary</source>
+        <translation>Додати «%1» до словника</translation>
     </message>
 </context>
 <context>

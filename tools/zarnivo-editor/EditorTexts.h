@@ -144,4 +144,6 @@ public:
     static QString statusReady() { return tr("No faults: the test can be saved in a folder."); }
     static QString statusFaults(qsizetype n) { return tr("%n fault(s).", nullptr, int(n)); }
     static QString statusPosition() { return tr("Line %1"); }
+    static QString noSuggestions() { return tr("No suggestions"); }
+    static QString addToDictionary() { return tr("Add “%1” to the Dictionary"); }
 };

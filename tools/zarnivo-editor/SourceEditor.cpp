@@ -6,6 +6,7 @@
 #include "EditorTexts.h"
 #include "QuestionSet.h"
 #include "SourceHighlighter.h"
+#include "SpellChecker.h"
 
 #include <QContextMenuEvent>
 #include <QFontDatabase>
@@ -13,6 +14,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QToolTip>
 
 #include <algorithm>
@@ -46,11 +48,12 @@ const QColor FaultLineColour(0xff, 0xec, 0xec);
 SourceEditor::SourceEditor(QWidget *parent)
     : QPlainTextEdit(parent)
     , m_lineNumbers(new LineNumberArea(this))
+    , m_speller(SpellChecker::ukrainian())
+    , m_highlighter(new SourceHighlighter(document(), m_speller))
 {
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     // The window turns wrapping on as the teacher left it.
     setLineWrapMode(QPlainTextEdit::NoWrap);
-    new SourceHighlighter(document());
     connect(this, &QPlainTextEdit::blockCountChanged, this,
             [this] { setViewportMargins(lineNumberWidth(), 0, 0, 0); });
     connect(this, &QPlainTextEdit::updateRequest, this, &SourceEditor::updateLineNumberArea);
@@ -123,7 +126,50 @@ std::unique_ptr<QMenu> SourceEditor::contextMenu(QPoint position)
         const qsizetype tab = action->text().indexOf(QLatin1Char('\t'));
         action->setText(*name + (tab < 0 ? QString() : action->text().mid(tab)));
     }
+    const QList<QAction *> spelling = spellingActions(position, menu.get());
+    if (!spelling.isEmpty())
+        menu->insertActions(menu->actions().value(0), spelling);
     return menu;
+}
+
+QList<QAction *> SourceEditor::spellingActions(QPoint position, QObject *owner)
+{
+    const QTextCursor at = cursorForPosition(position);
+    const QTextBlock block = at.block();
+    const int inBlock = at.positionInBlock();
+    for (const QTextLayout::FormatRange &range : block.layout()->formats()) {
+        if (range.format.underlineStyle() != QTextCharFormat::SpellCheckUnderline ||
+            inBlock < range.start || inBlock > range.start + range.length)
+            continue;
+        const QString word = block.text().mid(range.start, range.length);
+        const int start = block.position() + range.start;
+        QList<QAction *> actions;
+        const QStringList suggested = m_speller->suggestions(word).mid(0, 6);
+        for (const QString &suggestion : suggested) {
+            auto *replace = new QAction(suggestion, owner);
+            connect(replace, &QAction::triggered, this, [this, start, word, suggestion] {
+                QTextCursor cursor(document());
+                cursor.setPosition(start);
+                cursor.setPosition(start + int(word.size()), QTextCursor::KeepAnchor);
+                cursor.insertText(suggestion);
+            });
+            actions << replace;
+        }
+        if (suggested.isEmpty()) {
+            actions << new QAction(EditorTexts::noSuggestions(), owner);
+            actions.back()->setEnabled(false);
+        }
+        auto *add = new QAction(EditorTexts::addToDictionary().arg(word), owner);
+        connect(add, &QAction::triggered, this, [this, word] {
+            m_speller->addWord(word);
+            m_highlighter->rehighlight();
+        });
+        actions << add;
+        auto *separator = new QAction(owner);
+        separator->setSeparator(true);
+        return actions << separator;
+    }
+    return {};
 }
 
 bool SourceEditor::viewportEvent(QEvent *event)

@@ -9,6 +9,8 @@
 #include <memory>
 
 class QMenu;
+class SourceHighlighter;
+class SpellChecker;
 struct SourceError;
 
 // The question-set text: numbered lines, syntax colouring, and a wavy underline under every line
@@ -25,8 +27,11 @@ public:
     // Puts the cursor at the start of `line`, counted from 1, and shows it.
     void goToLine(int line);
     void showFaults(const QList<SourceError> &faults);
-    // The menu of a right click at `position`, its actions named as in the window's menu.
+    // The menu of a right click at `position`, its actions named as in the window's menu; on a
+    // word the spell checker does not know, its suggestions first.
     std::unique_ptr<QMenu> contextMenu(QPoint position);
+    // Hunspell's Ukrainian dictionary; nullptr where it is not installed.
+    SpellChecker *spellChecker() const { return m_speller; }
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
@@ -35,10 +40,14 @@ protected:
 
 private:
     friend class LineNumberArea;
+    // The spelling suggestions for the unknown word at `position`, and the word's adding.
+    QList<QAction *> spellingActions(QPoint position, QObject *owner);
     int lineNumberWidth() const;
     void paintLineNumbers(QPaintEvent *event);
     void updateLineNumberArea(const QRect &rect, int dy);
 
     QWidget *m_lineNumbers;
+    SpellChecker *m_speller;
+    SourceHighlighter *m_highlighter;
     QMultiHash<int, QString> m_faultsByLine;
 };

@@ -5,9 +5,11 @@
 
 #include "MathSpelling.h"
 #include "QuestionSet.h"
+#include "SpellChecker.h"
 
-SourceHighlighter::SourceHighlighter(QTextDocument *document)
+SourceHighlighter::SourceHighlighter(QTextDocument *document, SpellChecker *spelling)
     : QSyntaxHighlighter(document)
+    , m_speller(spelling)
 {
     m_question.setForeground(QColor(0x1a, 0x3f, 0x9c));
     m_question.setFontWeight(QFont::Bold);
@@ -34,6 +36,18 @@ void SourceHighlighter::highlightBlock(const QString &text)
     }
     const bool question = line.kind == SourceLine::Kind::Question;
     setFormat(0, int(line.textStart), question ? m_question : m_answer);
-    for (const auto &[offset, length] : mathSpellingsIn(text.mid(line.textStart)))
+    const QString shown = text.mid(line.textStart);
+    for (const auto &[offset, length] : mathSpellingsIn(shown))
         setFormat(int(line.textStart + offset), int(length), m_spelling);
+    if (!m_speller || shown.trimmed().startsWith(QStringLiteral("picture:")))
+        return;
+    for (const auto &[offset, length] : SpellChecker::wordsIn(shown)) {
+        if (m_speller->isKnown(shown.mid(offset, length)))
+            continue;
+        const int start = int(line.textStart + offset);
+        QTextCharFormat unknown = format(start);
+        unknown.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
+        unknown.setUnderlineColor(Qt::red);
+        setFormat(start, int(length), unknown);
+    }
 }

@@ -6,12 +6,15 @@
 #include <QSyntaxHighlighter>
 #include <QTextCharFormat>
 
+class SpellChecker;
+
 // Colours a question-set text: the "Q:" and "A:" marks, comments, and the spellings of
-// mathematics ("alpha", "+-") within the texts.
+// mathematics ("alpha", "+-") within the texts; and underlines the words of the texts that the
+// spell checker, where there is one, does not know.
 class SourceHighlighter final : public QSyntaxHighlighter
 {
 public:
-    explicit SourceHighlighter(QTextDocument *document);
+    SourceHighlighter(QTextDocument *document, SpellChecker *spelling);
 
 protected:
     void highlightBlock(const QString &text) override;
@@ -21,4 +24,5 @@ private:
     QTextCharFormat m_answer;
     QTextCharFormat m_comment;
     QTextCharFormat m_spelling;
+    SpellChecker *m_speller;
 };
