@@ -171,14 +171,17 @@ void AuthoringTest::faultsNameTheirLines_data()
                               << QStringList{"10: powers, indices and fractions nested more than "
                                              "2 deep cannot be read on a picture in "
                                              "\"x^{y^{z^2}}\""};
-    QTest::newRow("missing picture") << source({{2, {"A: picture: missing.png"}}})
-                                     << QStringList{"2: picture \"missing.png\": no such file"};
+    QTest::newRow("missing picture")
+        << source({{2, {"A: picture: missing.png"}}})
+        << QStringList{"2: picture \"missing.png\": there is no such file; "
+                       "check the name, which is read beside the "
+                       "text"};
     QTest::newRow("empty picture") << source({{2, {"A: picture: empty.png"}}})
                                    << QStringList{"2: picture \"empty.png\": an empty file"};
     QTest::newRow("not a picture")
         << source({{9, {"Q: picture: notes.png"}}})
-        << QStringList{"9: picture \"notes.png\": not a picture that can be read (Unsupported "
-                       "image format)"};
+        << QStringList{"9: picture \"notes.png\": not a picture of a kind that can be read; "
+                       "save it as PNG, JPEG, GIF, BMP or SVG"};
     QTest::newRow("picture without a name")
         << source({{3, {"A: picture:"}}})
         << QStringList{"3: \"picture:\" needs the name of a picture file"};
@@ -272,7 +275,9 @@ void AuthoringTest::draftNamesPicturesFromTheTextsFolder()
              drawQuestionSet(QuestionSet::parse(text, folder.filePath("lesson"))).files[1].jpeg);
 
     draft.update(text);
-    QCOMPARE(errorLines(draft.faults()), QStringList{"2: picture \"map.png\": no such file"});
+    QCOMPARE(errorLines(draft.faults()),
+             QStringList{"2: picture \"map.png\": there is no such file; check the name, which "
+                         "is read beside the text"});
 }
 
 void AuthoringTest::equalsSigns_data()

@@ -166,6 +166,7 @@ void startCountingScans(j_decompress_ptr codec, WorkCounter *work)
 // Where decoded rows go; plain data, since it crosses the codec's longjmp.
 struct RowTarget
 {
+    int scaleDenominator;
     std::uint8_t *bits;
     qsizetype stride;
     int width;
@@ -192,10 +193,10 @@ bool hasInks(const jpeg_decompress_struct *codec)
     return codec->jpeg_color_space == JCS_CMYK || codec->jpeg_color_space == JCS_YCCK;
 }
 
-void chooseOutput(jpeg_decompress_struct *codec)
+void chooseOutput(jpeg_decompress_struct *codec, int scaleDenominator)
 {
     codec->scale_num = 1;
-    codec->scale_denom = 1;
+    codec->scale_denom = unsigned(scaleDenominator);
     codec->dct_method = JDCT_ISLOW;
     codec->do_fancy_upsampling = TRUE;
     codec->do_block_smoothing = TRUE;
@@ -274,7 +275,7 @@ int decodeInto(Session *session, RowTarget *target)
     if (setjmp(session->errors.jump))
         return session->errors.msg_code;
     jpeg_decompress_struct *codec = &session->codec;
-    chooseOutput(codec);
+    chooseOutput(codec, target->scaleDenominator);
     startCountingScans(codec, &session->work);
     // A file of several scans is read whole here, so it is never shown coarse.
     jpeg_start_decompress(codec);
@@ -346,7 +347,16 @@ Reader::~Reader() = default;
 Reader::Reader(Reader &&) noexcept = default;
 Reader &Reader::operator=(Reader &&) noexcept = default;
 
-void Reader::decode(QSize visible, QImage &image)
+QSize Reader::scaledSize(int scaleDenominator) const
+{
+    // As the codec rounds: up.
+    const auto scaled = [&](int length) {
+        return int((qint64(length) + scaleDenominator - 1) / scaleDenominator);
+    };
+    return QSize(scaled(m_header.width), scaled(m_header.height));
+}
+
+void Reader::decode(QSize visible, QImage &image, int scaleDenominator)
 {
     Q_ASSERT(m_decompressor);
     const std::unique_ptr<Decompressor> decompressor = std::move(m_decompressor);
@@ -356,11 +366,12 @@ void Reader::decode(QSize visible, QImage &image)
         Header none;
         fail(readHeaderInto(decompressor->session(), data.data(), 0, &none));
     }
-    const QSize shown = visible.boundedTo(QSize(m_header.width, m_header.height));
+    const QSize shown = visible.boundedTo(scaledSize(scaleDenominator));
     if (shown.isEmpty())
         return;
     image = allocate(shown);
-    RowTarget target{image.bits(), image.bytesPerLine(), image.width(), image.height(), 0};
+    RowTarget target{scaleDenominator, image.bits(),   image.bytesPerLine(),
+                     image.width(),    image.height(), 0};
     const int code = decodeInto(decompressor->session(), &target);
     m_work = decompressor->session()->work.done;
     if (target.rows < image.height())

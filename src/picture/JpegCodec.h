@@ -99,11 +99,14 @@ public:
 
     const Header &header() const { return m_header; }
 
+    // The picture's size when decoded at 1 / `scaleDenominator` of its own.
+    QSize scaledSize(int scaleDenominator) const;
+
     // Decodes the top-left part of the picture that `visible` shows into `image`, as
-    // QImage::Format_RGB32, the screen's own format. On a fatal codec error `image` keeps the
-    // rows decoded before it, then a PictureFailure is raised. Called once: the codec is let go
-    // whatever the outcome.
-    void decode(QSize visible, QImage &image);
+    // QImage::Format_RGB32, the screen's own format, at 1 / `scaleDenominator` (1, 2, 4 or 8) of
+    // its size. On a fatal codec error `image` keeps the rows decoded before it, then a
+    // PictureFailure is raised. Called once: the codec is let go whatever the outcome.
+    void decode(QSize visible, QImage &image, int scaleDenominator = 1);
 
     // The work the decode counted, at most MaxWork: 0 before it, and for a file of one scan,
     // which is decoded only down to its last shown row.

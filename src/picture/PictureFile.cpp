@@ -69,7 +69,9 @@ void readAll(ReadableFile &file, JpegPicture::Bytes &bytes)
     }
 }
 
-JpegPicture::Bytes readWholeFile(const QString &fileName)
+} // namespace
+
+JpegPicture::Bytes readRegularFile(const QString &fileName)
 {
     // A name with a NUL in it would open some other, shorter name.
     if (fileName.contains(QChar(0)))
@@ -85,14 +87,12 @@ JpegPicture::Bytes readWholeFile(const QString &fileName)
     return bytes;
 }
 
-} // namespace
-
 JpegPicture::Bytes readPictureBytes(const QString &fileName)
 {
     const QString extension = PictureKinds::extensionOf(fileName);
     if (!PictureKinds::find(extension))
         throw PictureFailure::unknownExtension(extension);
-    return readWholeFile(fileName);
+    return readRegularFile(fileName);
 }
 
 JpegPicture readPictureFile(const QString &fileName)

@@ -24,3 +24,8 @@ JpegPicture readPictureFile(const QString &fileName);
 // The first steps of readPictureFile: the kind from the extension and the whole file, with
 // the same failures, for a caller that looks at the bytes before the picture takes them.
 JpegPicture::Bytes readPictureBytes(const QString &fileName);
+
+// The whole of the regular file `fileName`, of any kind, read as a picture file is: never a
+// folder, a device or a pipe, never more than MaxPictureFileBytes. Raises a PictureFailure with
+// the loader's message when it cannot be read.
+JpegPicture::Bytes readRegularFile(const QString &fileName);

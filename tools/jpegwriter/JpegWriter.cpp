@@ -17,9 +17,20 @@
 
 namespace {
 
-// The smallest Exif APP1 segment: the identifier and an empty little-endian TIFF directory.
-constexpr unsigned char ExifSegment[] = {'E', 'x', 'i', 'f', 0, 0, 'I', 'I', 42, 0,
-                                         8,   0,   0,   0,   0, 0, 0,   0,   0,  0};
+// An Exif APP1 segment: the identifier and a little-endian TIFF directory, empty or holding the
+// orientation tag alone.
+std::vector<unsigned char> exifSegment(int orientation)
+{
+    std::vector<unsigned char> segment = {'E', 'x', 'i', 'f', 0, 0, 'I', 'I', 42, 0, 8, 0, 0, 0};
+    if (orientation == 0) {
+        segment.insert(segment.end(), {0, 0, 0, 0, 0, 0});
+        return segment;
+    }
+    // One entry: tag 0x0112, type SHORT, count 1, the value; then no next directory.
+    segment.insert(segment.end(), {1, 0, 0x12, 0x01, 3, 0, 1, 0, 0, 0,
+                                   static_cast<unsigned char>(orientation), 0, 0, 0, 0, 0, 0, 0});
+    return segment;
+}
 
 struct Rows
 {
@@ -83,7 +94,8 @@ void setSampling(jpeg_compress_struct *codec, JpegOptions::Sampling sampling)
 
 // Kept free of C++ objects with destructors: longjmp skips them.
 int compress(jpeg_compress_struct *codec, JpegErrorManager *errors, const Rows *rows, int width,
-             int height, const JpegOptions *options, unsigned char **out, unsigned long *outSize)
+             int height, const JpegOptions *options, const std::vector<unsigned char> *exif,
+             unsigned char **out, unsigned long *outSize)
 {
     if (setjmp(errors->jump))
         return errors->msg_code;
@@ -105,7 +117,7 @@ int compress(jpeg_compress_struct *codec, JpegErrorManager *errors, const Rows *
         jpeg_simple_progression(codec);
     jpeg_start_compress(codec, TRUE);
     if (options->header == JpegOptions::Header::Exif)
-        jpeg_write_marker(codec, JPEG_APP0 + 1, ExifSegment, sizeof ExifSegment);
+        jpeg_write_marker(codec, JPEG_APP0 + 1, exif->data(), unsigned(exif->size()));
     while (codec->next_scanline < codec->image_height) {
         JSAMPROW row =
             const_cast<JSAMPROW>(rows->bytes.data() + size_t(codec->next_scanline) * rows->stride);
@@ -125,8 +137,9 @@ QByteArray encodeJpeg(const QImage &image, const JpegOptions &options)
     codec.err = &errors;
     unsigned char *out = nullptr;
     unsigned long outSize = 0;
-    const int code =
-        compress(&codec, &errors, &rows, image.width(), image.height(), &options, &out, &outSize);
+    const std::vector<unsigned char> exif = exifSegment(options.exifOrientation);
+    const int code = compress(&codec, &errors, &rows, image.width(), image.height(), &options,
+                              &exif, &out, &outSize);
     jpeg_destroy_compress(&codec);
     QByteArray bytes;
     if (code == 0)

@@ -20,6 +20,8 @@ struct JpegOptions
     bool arithmetic = false;
     Sampling sampling = Sampling::S420;
     Header header = Header::Jfif;
+    // The Exif orientation tag, 1 to 8, written with Header::Exif; 0 writes none.
+    int exifOrientation = 0;
     Colour colour = Colour::Rgb;
 };
 

@@ -9,15 +9,22 @@
 
 #include <optional>
 
-// A teacher's own picture, named in a question set by "Q: picture: triangle.png": any format
-// Qt reads here (PNG, JPEG, BMP, GIF, SVG, …).
+// A teacher's own picture, named in a question set by "Q: picture: triangle.png": a PNG, JPEG,
+// GIF or BMP picture or an SVG drawing (also compressed, .svgz), told apart by its contents. Each
+// is read within bounds, whatever the file holds: a JPEG through the program's own budgeted
+// codec, the others with their size read from their header first, a drawing looked through
+// before it is drawn (see SvgDrawing).
 
-// Why the file at `path` cannot be a picture (missing, empty, not a picture Qt reads), or
-// nothing when it can. Only its header is read.
+// The most pixels a PNG, GIF or BMP picture may have: it is decoded whole, four bytes a pixel.
+constexpr qint64 MaxTeacherPicturePixels = 25'000'000;
+
+// Why the file at `path` cannot be a picture (missing, not a regular file, of another kind, over
+// a limit, damaged), in words that say what to do, or nothing when it can. Reads the file and
+// its header, and looks a drawing through, without decoding.
 std::optional<QString> pictureFault(const QString &path);
 
-// The picture, scaled down to fit `room` with its proportions kept and never enlarged past its
-// own size, or why it cannot be decoded.
+// The picture, upright as its camera's orientation says, scaled down to fit `room` with its
+// proportions kept and never enlarged past its own size, on white; or why it cannot be decoded.
 struct TeacherPicture
 {
     QImage image;
