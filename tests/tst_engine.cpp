@@ -5,6 +5,7 @@
 // results log.
 #include "CaptionLabel.h"
 #include "FixedTextBox.h"
+#include "GradeTable.h"
 #include "Guard.h"
 #include "JpegPicture.h"
 #include "Matem1.h"
@@ -373,56 +374,30 @@ void EngineTest::wrongAnswersLeaveScoreAndColour()
     QCOMPARE(F1->L1->fontColor(), Red);
 }
 
+// The grade of every score is tested with the grade table; here, that the score a test ends
+// with reaches the results view: the scores on each side of a grade's edge, and each colour and
+// form of the word.
 void EngineTest::gradeFollowsScore_data()
 {
     QTest::addColumn<int>("correct");
-    QTest::addColumn<QString>("grade");
-    QTest::addColumn<QColor>("color");
-    QTest::addColumn<QString>("word");
-    QTest::addColumn<int>("wordLeft");
-
-    const struct
-    {
-        int lowest;
-        int highest;
-        const char *grade;
-        QColor color;
-        const char *word;
-        int wordLeft;
-    } bands[] = {
-        {0, 3, "1", Red, "бал", 585},         {4, 5, "2", Red, "бали", 570},
-        {6, 8, "3", Red, "бали", 570},        {9, 10, "4", Fuchsia, "бали", 570},
-        {11, 12, "5", Fuchsia, "балів", 565}, {13, 14, "6", Fuchsia, "балів", 565},
-        {15, 15, "7", Blue, "балів", 565},    {16, 16, "8", Blue, "балів", 565},
-        {17, 18, "9", Blue, "балів", 565},    {19, 19, "10", Lime, "балів", 590},
-        {20, 20, "11", Lime, "балів", 590},
-    };
-    for (const auto &band : bands) {
-        for (int correct = band.lowest; correct <= band.highest; ++correct) {
-            QTest::addRow("%d points", 5 * correct)
-                << correct << QString::fromUtf8(band.grade) << band.color
-                << QString::fromUtf8(band.word) << band.wordLeft;
-        }
-    }
+    for (const int correct : {0, 3, 4, 10, 11, 14, 15, 19, 20})
+        QTest::addRow("%d points", 5 * correct) << correct;
 }
 
 void EngineTest::gradeFollowsScore()
 {
     QFETCH(int, correct);
-    QFETCH(QString, grade);
-    QFETCH(QColor, color);
-    QFETCH(QString, word);
-    QFETCH(int, wordLeft);
+    const Grade expected = gradeForScore(5 * correct);
     startTest();
 
     answerCorrectly(correct);
     answerWrongly(20 - correct);
 
-    QCOMPARE(F1->L6->caption(), grade);
-    QCOMPARE(F1->L6->fontColor(), color);
-    QCOMPARE(F1->L7->caption(), word);
-    QCOMPARE(F1->L7->fontColor(), color);
-    QCOMPARE(F1->L7->pos(), QPoint(wordLeft, 272));
+    QCOMPARE(F1->L6->caption(), expected.digits);
+    QCOMPARE(F1->L6->fontColor(), expected.color);
+    QCOMPARE(F1->L7->caption(), expected.word);
+    QCOMPARE(F1->L7->fontColor(), expected.color);
+    QCOMPARE(F1->L7->pos(), QPoint(expected.wordLeft, 272));
     QCOMPARE(F1->L6->pos(), QPoint(592, 168));
     // Each label has grown to the right to fit its new caption.
     for (CaptionLabel *label : {F1->L6, F1->L7, F1->L3}) {

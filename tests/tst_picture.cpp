@@ -4,6 +4,7 @@
 #include "HostileJpeg.h"
 #include "JpegCodec.h"
 #include "JpegPicture.h"
+#include "JpegWriter.h"
 #include "LoadPicture.h"
 #include "PeriodRule.h"
 #include "PictureBox.h"
@@ -812,6 +813,4 @@ void PictureTest::workIsCappedWhateverTheFileSize()
 }
 
 QTEST_MAIN(PictureTest)
-
-#include "JpegWriter.h"
 #include "tst_picture.moc"
