@@ -7,7 +7,11 @@
 #                            end and the folder goes
 #   fail REASON...           ends the test with the reason, then what the program and the X
 #                            server printed
-#   wait_for WHAT CONDITION  polls CONDITION (a shell command) for up to ten seconds
+#   wait_for WHAT CONDITION  polls CONDITION (a shell command) for up to ten seconds; a
+#                            condition may set why_not to say, should the wait time out, what
+#                            it saw last
+#   within SECONDS CONDITION polls CONDITION for up to SECONDS; its status is whether it held
+#   screen_part WxH+X+Y      the pixels of that part of the screen, as text, to compare
 
 need_x_tools() {
     local tool
@@ -36,13 +40,23 @@ fail() {
     exit 1
 }
 
-wait_for() {
-    local what="$1" condition="$2"
-    for _ in $(seq 100); do
+within() {
+    local seconds="$1" condition="$2"
+    for _ in $(seq $((seconds * 10))); do
         if eval "$condition"; then
             return 0
         fi
         sleep 0.1
     done
-    fail "timed out waiting for $what"
+    return 1
+}
+
+wait_for() {
+    local what="$1" condition="$2"
+    why_not=""
+    within 10 "$condition" || fail "timed out waiting for $what${why_not:+ ($why_not)}"
+}
+
+screen_part() {
+    import -window root -crop "$1" +repage txt:- 2>/dev/null | md5sum
 }

@@ -37,13 +37,15 @@ distance() {
     echo "${error%)*}"
 }
 
-# Whether the picture stands on the screenshot with its top-left corner at X, Y.
+# Whether the picture stands on the screenshot with its top-left corner at X, Y; why_not says
+# when it does not.
 shown_at() {
     local shot=$1 picture=$2 x=$3 y=$4 size error
     size=$(identify -format '%wx%h' "$picture")
     error=$(distance "$shot" "$size+$x+$y" "$picture")
-    awk -v e="$error" 'BEGIN { exit !(e < 0.05) }' ||
-        fail "$(basename "$picture") is not on screen at $x, $y (distance $error)"
+    awk -v e="$error" 'BEGIN { exit !(e < 0.05) }' && return 0
+    why_not="$(basename "$picture") is not on screen at $x, $y (distance $error)"
+    return 1
 }
 
 x_of() { sed 's/^[0-9]*x[0-9]*+\([0-9]*\)+.*/\1/' <<<"$1"; }
@@ -58,35 +60,45 @@ mkdir "$work/saved"
 program_title='Редактор тестів Zarnivo'
 start_program_window "$work" "$editor" "$work/sample.txt" || fail "$xserver_failure"
 editor_window=$program_window
-sleep 1
-import -window root "$work/editor.png"
-# Purple is only in the question's frame, dark red only in the answers' frames.
-question_box=$(colour_box "$work/editor.png" '#800080')
-question_own=$(colour_box "$work/drawn/I1.jpg" '#800080')
-qx=$(($(x_of "$question_box") - $(x_of "$question_own")))
-qy=$(($(y_of "$question_box") - $(y_of "$question_own")))
-shown_at "$work/editor.png" "$work/drawn/I1.jpg" "$qx" "$qy"
-answers_box=$(colour_box "$work/editor.png" '#800000')
-first_own=$(colour_box "$work/drawn/I1z1.jpg" '#800000')
-last_own=$(colour_box "$work/drawn/I1z7.jpg" '#800000')
-ax=$(($(x_of "$answers_box") - $(x_of "$first_own")))
-first=$(($(y_of "$answers_box") - $(y_of "$first_own")))
-last=$(($(bottom_of "$answers_box") - $(bottom_of "$last_own")))
-for k in $(seq 7); do
-    shown_at "$work/editor.png" "$work/drawn/I1z$k.jpg" "$ax" $((first + (last - first) * (k - 1) / 6))
-done
+# Whether question 1 and its seven answers stand on the screen, each where the frames of its
+# colour put it: purple is only in the question's frame, dark red only in the answers' frames.
+preview_shown() {
+    import -window root "$work/editor.png"
+    question_box=$(colour_box "$work/editor.png" '#800080')
+    answers_box=$(colour_box "$work/editor.png" '#800000')
+    if [ "${question_box%%x*}" = 0 ] || [ "${answers_box%%x*}" = 0 ]; then
+        why_not="no question or no answers on screen"
+        return 1
+    fi
+    question_own=$(colour_box "$work/drawn/I1.jpg" '#800080')
+    qx=$(($(x_of "$question_box") - $(x_of "$question_own")))
+    qy=$(($(y_of "$question_box") - $(y_of "$question_own")))
+    shown_at "$work/editor.png" "$work/drawn/I1.jpg" "$qx" "$qy" || return 1
+    first_own=$(colour_box "$work/drawn/I1z1.jpg" '#800000')
+    last_own=$(colour_box "$work/drawn/I1z7.jpg" '#800000')
+    ax=$(($(x_of "$answers_box") - $(x_of "$first_own")))
+    first=$(($(y_of "$answers_box") - $(y_of "$first_own")))
+    last=$(($(bottom_of "$answers_box") - $(bottom_of "$last_own")))
+    local k
+    for k in $(seq 7); do
+        shown_at "$work/editor.png" "$work/drawn/I1z$k.jpg" "$ax" \
+            $((first + (last - first) * (k - 1) / 6)) || return 1
+    done
+}
+wait_for "question 1 and its seven answers" preview_shown
 echo "question 1 and its seven answers shown at $qx, $qy and $ax, $first"
 
 # Ctrl+E: the folder is picked in the file dialog, then the verdict is shown.
 xdotool windowfocus --sync "$editor_window"
 xdotool key ctrl+e
 wait_for "the folder dialog" '[ -n "$(window_named "Тека для малюнків тесту")" ]'
-sleep 0.5
+dialog=$(window_named "Тека для малюнків тесту")
+wait_for "the folder dialog to take the keyboard" \
+    '[ "$(xdotool getwindowfocus 2>/dev/null || true)" = "$dialog" ]'
 xdotool type --delay 20 "$work/saved"
 xdotool key Return
-sleep 0.5
 # A folder typed in full may only be entered by the first Return; the second chooses it.
-if [ -n "$(window_named "Тека для малюнків тесту")" ]; then
+if ! within 1 '[ -z "$(window_named "Тека для малюнків тесту")" ]'; then
     xdotool key Return
 fi
 wait_for "the verdict" '[ -n "$(window_named "Тест збережено")" ]'
@@ -110,16 +122,20 @@ menu=$((HEIGHT - 526))
 wait_for "the test program to take the keyboard" \
     '[ "$(xdotool getwindowfocus 2>/dev/null || true)" = "$program_window" ]'
 xdotool key F2
-sleep 1
-import -window "$program_window" "$work/test.png"
-best=1
-for n in $(seq 30); do
-    error=$(distance "$work/test.png" "513x121+136+$((40 + menu))" "$work/saved/I$n.jpg")
-    if awk -v e="$error" 'BEGIN { exit !(e < 0.05) }'; then
-        best=0
-        echo "the test program shows question $n of the saved folder"
-        break
-    fi
-done
-[ "$best" = 0 ] || fail "the test program shows none of the saved questions"
+# Whether the test program shows one of the saved folder's questions; sets shown to its number.
+saved_question_shown() {
+    import -window "$program_window" "$work/test.png"
+    local n error
+    for n in $(seq 30); do
+        error=$(distance "$work/test.png" "513x121+136+$((40 + menu))" "$work/saved/I$n.jpg")
+        if awk -v e="$error" 'BEGIN { exit !(e < 0.05) }'; then
+            shown=$n
+            return 0
+        fi
+    done
+    why_not="it shows none of them"
+    return 1
+}
+wait_for "the test program to show a question of the saved folder" saved_question_shown
+echo "the test program shows question $shown of the saved folder"
 echo "PASS"

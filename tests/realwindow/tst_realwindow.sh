@@ -58,11 +58,13 @@ echo "missing picture: error box titled Zarnivo, dismissed with Return"
 
 # The grade's digits, L6, stand at (592, 168) of the client area; tiles cover them during a test.
 grade="28x111+592+$((menu + 168))"
-xdotool key F2
 fixed_tile_x=$((416 + 176))
 fixed_tile_y=$((menu + 408 + 36))
+fixed_tile_spot="16x16+$((fixed_tile_x - 8))+$((fixed_tile_y - 8))"
+start_view=$(screen_part "$fixed_tile_spot")
+xdotool key F2
+wait_for "the answer tiles of the test" '[ "$(screen_part "$fixed_tile_spot")" != "$start_view" ]'
 xdotool mousemove "$fixed_tile_x" "$fixed_tile_y"
-sleep 0.5
 [ "$(red_pixels_in "$grade")" -eq 0 ] || fail "red where the grade will be, during the test"
 # The fixed tile stays in its slot for the whole test, so the twenty clicks may queue.
 for _ in $(seq 20); do
