@@ -6,44 +6,11 @@
 #include "FolderEntries.h"
 #include "PicturePlace.h"
 #include "PicturePlaces.h"
-#include "PosixFile.h"
-
-#include <QByteArray>
-#include <QFile>
+#include "WorkingFolder.h"
 
 #include <algorithm>
-#include <cerrno>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
-
-// The program names its files relative to its working directory, and so does its error box.
-class WorkingDirectory
-{
-public:
-    explicit WorkingDirectory(const QString &path)
-        : m_previous(::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC))
-    {
-        if (::chdir(QFile::encodeName(path).constData()) != 0)
-            m_failure = systemReason(errno);
-    }
-    ~WorkingDirectory()
-    {
-        if (m_failure.isEmpty())
-            ::fchdir(m_previous.fd());
-    }
-    WorkingDirectory(const WorkingDirectory &) = delete;
-    WorkingDirectory &operator=(const WorkingDirectory &) = delete;
-
-    // Why the folder could not be entered; empty when it is the working directory now.
-    const QString &failure() const { return m_failure; }
-
-private:
-    FileDescriptor m_previous;
-    QString m_failure;
-};
 
 QString counted(qsizetype count, const QString &one, const QString &many)
 {
@@ -54,7 +21,8 @@ QString counted(qsizetype count, const QString &one, const QString &many)
 
 FolderCheck::FolderCheck(const QString &folder)
 {
-    const WorkingDirectory directory(folder);
+    // The program names its files relative to its working folder, and so does its error box.
+    const WorkingFolder directory(folder);
     if (!directory.failure().isEmpty()) {
         m_failure = QStringLiteral("cannot enter %1: %2").arg(folder, directory.failure());
         return;

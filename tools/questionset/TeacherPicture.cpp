@@ -3,24 +3,19 @@
 
 #include "TeacherPicture.h"
 
-#include "PosixFile.h"
+#include "ExifOrientation.h"
 #include "JpegCodec.h"
+#include "PathTarget.h"
 #include "PictureFailure.h"
 #include "PictureFile.h"
-#include "ExifOrientation.h"
 #include "SvgDrawing.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <utility>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -153,19 +148,17 @@ QString jpegFault(const PictureFailure &failure)
 // Why a name does not lead to a regular file that can be read, in the system's terms.
 QString unreadable(const QString &path, const PictureFailure &failure)
 {
-    const QByteArray name = QFile::encodeName(path);
-    struct stat status;
-    if (::lstat(name.constData(), &status) != 0)
+    const PathTarget target = lookAtPath(path);
+    if (!target.exists)
         return QStringLiteral("there is no such file; check the name, which is read beside the "
                               "text");
-    if (::stat(name.constData(), &status) != 0)
-        return errno == ELOOP
-                   ? QStringLiteral("a symbolic link that leads round in a loop; point it at "
-                                    "the picture")
-                   : QStringLiteral("a symbolic link to a file that does not exist");
-    if (!S_ISREG(status.st_mode))
-        return QStringLiteral("%1, not a picture file; name a picture file")
-            .arg(fileTypeName(status.st_mode));
+    if (target.link == PathTarget::Link::Loops)
+        return QStringLiteral("a symbolic link that leads round in a loop; point it at the "
+                              "picture");
+    if (target.link == PathTarget::Link::Dangling)
+        return QStringLiteral("a symbolic link to a file that does not exist");
+    if (!target.regular)
+        return QStringLiteral("%1, not a picture file; name a picture file").arg(target.typeName);
     if (failure.kind() == PictureFailure::Kind::FileTooLarge)
         return QStringLiteral("larger than %1 MB, the largest picture file read; save it smaller")
             .arg(MaxPictureFileBytes / MegaByte);
