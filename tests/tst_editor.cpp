@@ -990,7 +990,7 @@ void EditorTest::everyTextShownIsUkrainian()
             shown << tabs->tabText(tab);
     }
     for (int row = 0; row < editor.window.faultList()->count(); ++row)
-        shown << editor.window.faultList()->item(row)->text().section(QLatin1Char(':'), 0, 0);
+        shown << editor.window.faultList()->item(row)->text();
     for (int tile = 0; tile < 8; ++tile)
         shown << editor.window.preview()->tile(tile)->shownNotice();
     shown.removeAll(QString());

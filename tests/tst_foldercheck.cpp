@@ -18,12 +18,14 @@
 #include "QuestionSet.h"
 #include "StatusBar.h"
 #include "TestSupport.h"
+#include "ToolTranslation.h"
 #include "Version.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+#include <QTranslator>
 
 #include <array>
 #include <cstddef>
@@ -201,7 +203,12 @@ class FolderCheckTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { PictureKinds::registerAll(); }
+    void initTestCase()
+    {
+        PictureKinds::registerAll();
+        // As zarnivo-check speaks under an English locale, plural forms and all.
+        m_english = installToolTranslation(QLocale::c());
+    }
     void findsEachProblem_data();
     void findsEachProblem();
     void reportSummarises();
@@ -212,11 +219,15 @@ private slots:
     void readsByNameAFolderItCannotList();
     void commandLine_data();
     void commandLine();
+    void speaksTheLanguageOfTheSystem();
     void judgesSizesByThePlaces_data();
     void judgesSizesByThePlaces();
     void placesAreTheWindowsControls();
     void markers_data();
     void markers();
+
+private:
+    std::unique_ptr<QTranslator> m_english;
 };
 
 void FolderCheckTest::findsEachProblem_data()
@@ -526,6 +537,22 @@ void FolderCheckTest::commandLine()
     QCOMPARE(run.out, out);
     QVERIFY2(err.isEmpty() ? !run.err.contains("zarnivo-check") : run.err.contains(err),
              qPrintable(run.err));
+}
+
+void FolderCheckTest::speaksTheLanguageOfTheSystem()
+{
+    const ScratchFolder folder;
+    const ToolRun ukrainian =
+        runTool(QStringLiteral(ZARNIVO_CHECK), {"."}, {QStringLiteral("LC_ALL=uk_UA.UTF-8")});
+    QCOMPARE(ukrainian.status, 1);
+    QVERIFY2(ukrainian.out.contains("I1.jpg: "), qPrintable(ukrainian.out));
+    QVERIFY2(ukrainian.out.endsWith("Не готово: 242 проблеми можуть зупинити тест або показати на "
+                                    "уроці вікно помилки; вище ще 0 зауважень.\n"),
+             qPrintable(ukrainian.out.right(200)));
+    const ToolRun english = runTool(QStringLiteral(ZARNIVO_CHECK), {"."});
+    QVERIFY2(english.out.endsWith("Not ready: 242 problems can stop a test or show the error box "
+                                  "in class; 0 more notes above.\n"),
+             qPrintable(english.out.right(200)));
 }
 
 void FolderCheckTest::judgesSizesByThePlaces_data()

@@ -185,6 +185,8 @@ private slots:
     void putsTheOldSetBackWhenAStepFails_data();
     void putsTheOldSetBackWhenAStepFails();
     void writesTheArtworkAFolderLacks();
+    void speaksTheLanguageOfTheSystem_data();
+    void speaksTheLanguageOfTheSystem();
     void refusesAFolderItCannotMake();
     void draftFollowsTheText();
     void spellingsToColour_data();
@@ -920,6 +922,33 @@ void QuestionSetTest::writesTheArtworkAFolderLacks()
              "zarnivo-set: 240 pictures written into own\n");
     QCOMPARE(fileBytes(scratch.filePath("own/Pro_Zarnivo_Soavtor.jpg")),
              "the teacher's own about picture");
+}
+
+void QuestionSetTest::speaksTheLanguageOfTheSystem_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<QString>("said");
+    QTest::addRow("English, one") << "C.UTF-8" << 1 << "the set ends after 1 question; it needs 30";
+    QTest::addRow("English, two") << "en_GB.UTF-8" << 2
+                                  << "the set ends after 2 questions; it needs 30";
+    QTest::addRow("Ukrainian, one")
+        << "uk_UA.UTF-8" << 1 << "тест закінчується після 1 питання; потрібно 30";
+    QTest::addRow("Ukrainian, five")
+        << "uk_UA.UTF-8" << 5 << "тест закінчується після 5 питань; потрібно 30";
+}
+
+void QuestionSetTest::speaksTheLanguageOfTheSystem()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, questions);
+    QFETCH(QString, said);
+    const ScratchFolder scratch;
+    scratch.writeBytes("set.txt", source(questions));
+    const ToolRun run =
+        runTool(QStringLiteral(ZARNIVO_SET), {"set.txt", "out"}, {"LC_ALL=" + locale});
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.contains(said), qPrintable(run.err));
 }
 
 void QuestionSetTest::refusesAFolderItCannotMake()

@@ -8,10 +8,11 @@
 
 std::unique_ptr<QTranslator> installToolTranslation(const QLocale &locale)
 {
+    const QString language =
+        locale.language() == QLocale::Ukrainian ? QStringLiteral("uk") : QStringLiteral("en");
     auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(locale, QStringLiteral("zarnivo"), QStringLiteral("_"),
-                          QStringLiteral(":/i18n")))
-        return nullptr;
+    if (!translator->load(QStringLiteral(":/i18n/zarnivo_") + language))
+        qFatal("the tools' translation %s is not built in", qPrintable(language));
     QCoreApplication::installTranslator(translator.get());
     return translator;
 }

@@ -9,6 +9,7 @@
 
 class QTranslator;
 
-// Puts the teacher's tools' own texts into the language of `locale`, where they are translated
-// into it, for as long as the translator returned lives; nullptr leaves them English.
+// Puts the teacher's tools' own texts into the language of `locale` for as long as the
+// translator returned lives: Ukrainian for Ukrainian, else English, the language they are
+// written in, with its plural forms ("1 question", "2 questions").
 std::unique_ptr<QTranslator> installToolTranslation(const QLocale &locale);

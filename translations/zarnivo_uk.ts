@@ -372,6 +372,187 @@
     </message>
 </context>
 <context>
+    <name>FolderCheck</name>
+    <message>
+        <source>cannot enter %1: %2</source>
+        <translation>не вдалося увійти в теку %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot be listed (%1): its files were read by name, as the program reads them, but names written in other letter case could not be looked for</source>
+        <translation>не вдалося переглянути вміст теки (%1): її файли прочитано за назвами, як їх читає програма, але назви, написані в іншому регістрі літер, знайти не вдалося</translation>
+    </message>
+    <message>
+        <source>Ready for a test: all %1 question files and both artwork files are in order.</source>
+        <translation>Тест можна проходити: усі %1 файлів питань і обидва файли оформлення в порядку.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ready for a test: no test stops on a picture; %n notes above.</source>
+        <translation><numerusform>Тест можна проходити: жоден малюнок не зупинить тест; вище %n зауваження.</numerusform><numerusform>Тест можна проходити: жоден малюнок не зупинить тест; вище %n зауваження.</numerusform><numerusform>Тест можна проходити: жоден малюнок не зупинить тест; вище %n зауважень.</numerusform></translation>
+    </message>
+    <message>
+        <source>Not ready: %1; %2 above.</source>
+        <translation>Не готово: %1; вище ще %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problems can stop a test or show the error box in class</source>
+        <translation><numerusform>%n проблема може зупинити тест або показати на уроці вікно помилки</numerusform><numerusform>%n проблеми можуть зупинити тест або показати на уроці вікно помилки</numerusform><numerusform>%n проблем можуть зупинити тест або показати на уроці вікно помилки</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more notes</source>
+        <translation><numerusform>%n зауваження</numerusform><numerusform>%n зауваження</numerusform><numerusform>%n зауважень</numerusform></translation>
+    </message>
+    <message>
+        <source>a symbolic link in a loop (to %1)</source>
+        <translation>символьне посилання, що замикається в коло (на %1)</translation>
+    </message>
+    <message>
+        <source>a symbolic link to %1, which does not exist</source>
+        <translation>символьне посилання на %1, якого не існує</translation>
+    </message>
+    <message>
+        <source>a symbolic link to %1, which is %2</source>
+        <translation>символьне посилання на %1, а це %2</translation>
+    </message>
+    <message>
+        <source>%1, not a picture file</source>
+        <translation>%1, а не файл малюнка</translation>
+    </message>
+    <message>
+        <source>%1 that reports a size of 0 though it has contents, as system files under /proc do: the program reads it as empty</source>
+        <translation>%1, що має вміст, але повідомляє розмір 0, як системні файли в /proc: програма прочитає його як порожній</translation>
+    </message>
+    <message>
+        <source>a test stops at question %1 with %2</source>
+        <translation>тест зупиниться на питанні %1 з повідомленням %2</translation>
+    </message>
+    <message>
+        <source>a test shows %2 at question %1</source>
+        <translation>на питанні %1 тест покаже %2</translation>
+    </message>
+    <message>
+        <source>a click on a title banner shows %1</source>
+        <translation>клацання на заголовку покаже %1</translation>
+    </message>
+    <message>
+        <source>the lower title banner shows %1 when it is drawn</source>
+        <translation>нижній заголовок покаже %1, коли його буде намальовано</translation>
+    </message>
+    <message>
+        <source>"Про програму" shows %1 and opens no window</source>
+        <translation>«Про програму» покаже %1 і не відкриє вікна</translation>
+    </message>
+    <message>
+        <source>the about window shows %1 when it opens</source>
+        <translation>вікно «Про програму» покаже %1, коли відкриється</translation>
+    </message>
+</context>
+<context>
+    <name>ProofSheet</name>
+    <message>
+        <source>Question %1</source>
+        <translation>Питання %1</translation>
+    </message>
+    <message>
+        <source>Answer 1 ✔ right</source>
+        <translation>Відповідь 1 ✔ правильна</translation>
+    </message>
+    <message>
+        <source>Answer %1</source>
+        <translation>Відповідь %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>не вдалося записати %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: the PDF could not be started</source>
+        <translation>не вдалося записати %1: не вдалося почати PDF</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionSet</name>
+    <message>
+        <source>a control character (%1) in "%2"; a picture cannot show it</source>
+        <translation>керівний символ (%1) у «%2»; малюнок не може його показати</translation>
+    </message>
+    <message>
+        <source>expected "Q: question", "A: answer", a comment starting with "#" or a blank line</source>
+        <translation>очікувано «Q: питання», «A: відповідь», коментар, що починається з «#», або порожній рядок</translation>
+    </message>
+    <message>
+        <source>"# equals:" takes "on", "off" or "auto", not "%1"</source>
+        <translation>«# equals:» приймає «on», «off» або «auto», а не «%1»</translation>
+    </message>
+    <message>
+        <source>%1 in "%2"</source>
+        <translation>%1 у «%2»</translation>
+    </message>
+    <message>
+        <source>a text of %1 characters, too long for a picture (at most %2): "%3"</source>
+        <translation>текст із %1 символів, задовгий для малюнка (щонайбільше %2): «%3»</translation>
+    </message>
+    <message>
+        <source>"picture:" needs the name of a picture file</source>
+        <translation>після «picture:» потрібна назва файлу малюнка</translation>
+    </message>
+    <message>
+        <source>picture "%1": %2</source>
+        <translation>малюнок «%1»: %2</translation>
+    </message>
+    <message>
+        <source>question %1: a set holds exactly %2 questions</source>
+        <translation>питання %1: тест містить рівно %2 питань</translation>
+    </message>
+    <message>
+        <source>question %1 is empty</source>
+        <translation>питання %1 порожнє</translation>
+    </message>
+    <message>
+        <source>question %1 is the same as the question on line %2</source>
+        <translation>питання %1 таке саме, як питання в рядку %2</translation>
+    </message>
+    <message>
+        <source>an answer before the first question ("Q: ...")</source>
+        <translation>відповідь перед першим питанням («Q: ...»)</translation>
+    </message>
+    <message>
+        <source>question %1 has more than %2 answers</source>
+        <translation>питання %1 має більше ніж %2 відповідей</translation>
+    </message>
+    <message>
+        <source>answer %1 of question %2 is empty</source>
+        <translation>відповідь %1 питання %2 порожня</translation>
+    </message>
+    <message>
+        <source>answer %1 of question %2 is the same as answer %3</source>
+        <translation>відповідь %1 питання %2 така сама, як відповідь %3</translation>
+    </message>
+    <message>
+        <source>question %1 has %2 of its %3 answers</source>
+        <translation>питання %1 має %2 із %3 відповідей</translation>
+    </message>
+    <message numerus="yes">
+        <source>the set ends after %n questions; it needs %1</source>
+        <translation><numerusform>тест закінчується після %n питання; потрібно %1</numerusform><numerusform>тест закінчується після %n питань; потрібно %1</numerusform><numerusform>тест закінчується після %n питань; потрібно %1</numerusform></translation>
+    </message>
+    <message>
+        <source>a line of %1 bytes, too long (at most %2): "%3"</source>
+        <translation>рядок із %1 байтів, задовгий (щонайбільше %2): «%3»</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text; save the file as UTF-8</source>
+        <translation>текст не в кодуванні UTF-8; збережіть файл як UTF-8</translation>
+    </message>
+    <message>
+        <source>larger than a question set can be (at most %1 bytes; a real one is a few thousand)</source>
+        <translation>більший, ніж може бути текст тесту (щонайбільше %1 байтів; справжній має кілька тисяч)</translation>
+    </message>
+    <message>
+        <source>%1, not a text file</source>
+        <translation>%1, а не текстовий файл</translation>
+    </message>
+</context>
+<context>
     <name>SpellingPalette</name>
     <message>
         <source>Power: x^2, x^(n+1)</source>
@@ -412,6 +593,49 @@
     <message>
         <source>Segment: \overline{AB}</source>
         <translation>Відрізок: \overline{AB}</translation>
+    </message>
+</context>
+<context>
+    <name>ToolCommandLine</name>
+    <message>
+        <source>an argument is missing</source>
+        <translation>бракує аргументу</translation>
+    </message>
+    <message>
+        <source>too many arguments</source>
+        <translation>забагато аргументів</translation>
+    </message>
+</context>
+<context>
+    <name>ZarnivoCheck</name>
+    <message>
+        <source>Checks that a folder's question pictures and artwork are ready for a Zarnivo test, with the program's own picture code.
+Exit status: 0 when no test can stop on a picture, 1 when one can, 2 when the folder cannot be checked.</source>
+        <translation>Перевіряє власним кодом програми, чи готові малюнки питань і оформлення теки до тесту Zarnivo.
+Код виходу: 0, коли жоден малюнок не зупинить тест, 1, коли може зупинити, 2, коли теку не вдалося перевірити.</translation>
+    </message>
+    <message>
+        <source>The folder to check (default: the current one).</source>
+        <translation>Тека для перевірки (типово поточна).</translation>
+    </message>
+    <message>
+        <source>[folder]</source>
+        <translation>[тека]</translation>
+    </message>
+</context>
+<context>
+    <name>ZarnivoEditor</name>
+    <message>
+        <source>Edits the question-set text of a Zarnivo test beside the pictures the pupil will see, and writes the test into a folder.</source>
+        <translation>Редагує текст тесту Zarnivo поруч із малюнками, які побачить учень, і записує тест у теку.</translation>
+    </message>
+    <message>
+        <source>The question-set text to open (UTF-8).</source>
+        <translation>Текст тесту, який відкрити (UTF-8).</translation>
+    </message>
+    <message>
+        <source>[source]</source>
+        <translation>[текст]</translation>
     </message>
 </context>
 </TS>

@@ -96,7 +96,8 @@ QImage markedPicture(QSize size, const QColor &colour)
 ToolRun runTool(const QString &program, const QStringList &arguments, const QStringList &settings)
 {
     QProcess tool;
-    tool.setEnvironment(QProcess::systemEnvironment() + settings);
+    // The tools speak the language of the system: English, unless the test says otherwise.
+    tool.setEnvironment(QProcess::systemEnvironment() + QStringList{"LC_ALL=C.UTF-8"} + settings);
     tool.start(program, arguments);
     if (!tool.waitForFinished())
         return {};

@@ -8,14 +8,17 @@
 #include "PicturePlaces.h"
 #include "WorkingFolder.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
 
-QString counted(qsizetype count, const QString &one, const QString &many)
+// The texts of this file, for their translation.
+struct Texts
 {
-    return QStringLiteral("%1 %2").arg(count).arg(count == 1 ? one : many);
-}
+    Q_DECLARE_TR_FUNCTIONS(FolderCheck)
+};
 
 } // namespace
 
@@ -24,15 +27,15 @@ FolderCheck::FolderCheck(const QString &folder)
     // The program names its files relative to its working folder, and so does its error box.
     const WorkingFolder directory(folder);
     if (!directory.failure().isEmpty()) {
-        m_failure = QStringLiteral("cannot enter %1: %2").arg(folder, directory.failure());
+        m_failure = Texts::tr("cannot enter %1: %2").arg(folder, directory.failure());
         return;
     }
     const FolderEntries entries;
     if (!entries.listFailure().isEmpty())
-        m_findings.append({folder, QStringLiteral("cannot be listed (%1): its files were read by "
-                                                  "name, as the program reads them, but names "
-                                                  "written in other letter case could not be "
-                                                  "looked for")
+        m_findings.append({folder, Texts::tr("cannot be listed (%1): its files were read by "
+                                             "name, as the program reads them, but names "
+                                             "written in other letter case could not be "
+                                             "looked for")
                                        .arg(entries.listFailure())});
     for (const PicturePlace &place : picturePlaces())
         m_findings += checkPicture(place, entries);
@@ -53,17 +56,16 @@ QStringList FolderCheck::report() const
                                         [](const Finding &finding) { return finding.stopsTest; });
     const qsizetype notes = m_findings.size() - stopping;
     if (m_findings.isEmpty())
-        lines << QStringLiteral("Ready for a test: all %1 question files and both artwork files "
-                                "are in order.")
+        lines << Texts::tr("Ready for a test: all %1 question files and both artwork files "
+                           "are in order.")
                      .arg(PicturePlaces::QuestionCount * (PicturePlaces::AnswerFileCount + 1));
     else if (stopping == 0)
-        lines << QStringLiteral("Ready for a test: no test stops on a picture; %1 above.")
-                     .arg(counted(notes, QStringLiteral("note"), QStringLiteral("notes")));
+        lines << Texts::tr("Ready for a test: no test stops on a picture; %n notes above.", nullptr,
+                           int(notes));
     else
-        lines << QStringLiteral("Not ready: %1 can stop a test or show the error box in "
-                                "class; %2 above.")
-                     .arg(
-                         counted(stopping, QStringLiteral("problem"), QStringLiteral("problems")),
-                         counted(notes, QStringLiteral("more note"), QStringLiteral("more notes")));
+        lines << Texts::tr("Not ready: %1; %2 above.")
+                     .arg(Texts::tr("%n problems can stop a test or show the error box in class",
+                                    nullptr, int(stopping)),
+                          Texts::tr("%n more notes", nullptr, int(notes)));
     return lines;
 }

@@ -7,7 +7,15 @@
 #include "PathTarget.h"
 #include "ReadableFile.h"
 
+#include <QCoreApplication>
+
 namespace {
+
+// The texts of this file, for their translation.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(FolderCheck)
+};
 
 // Files under /proc and /sys report a size of 0 whatever they hold.
 bool holdsDataDespiteNoSize(const QString &name)
@@ -42,22 +50,22 @@ std::optional<QString> FolderEntries::oddity(const QString &name)
         return std::nullopt;
     switch (target.link) {
     case PathTarget::Link::Loops:
-        return QStringLiteral("a symbolic link in a loop (to %1)").arg(target.linkText);
+        return Texts::tr("a symbolic link in a loop (to %1)").arg(target.linkText);
     case PathTarget::Link::Dangling:
-        return QStringLiteral("a symbolic link to %1, which does not exist").arg(target.linkText);
+        return Texts::tr("a symbolic link to %1, which does not exist").arg(target.linkText);
     case PathTarget::Link::None:
     case PathTarget::Link::Leads:
         break;
     }
-    const QString thing = target.link == PathTarget::Link::Leads
-                              ? QStringLiteral("a symbolic link to %1, which is %2")
-                                    .arg(target.linkText, target.typeName)
-                              : target.typeName;
+    const QString thing =
+        target.link == PathTarget::Link::Leads
+            ? Texts::tr("a symbolic link to %1, which is %2").arg(target.linkText, target.typeName)
+            : target.typeName;
     if (!target.regular)
-        return thing + QStringLiteral(", not a picture file");
+        return Texts::tr("%1, not a picture file").arg(thing);
     if (target.size == 0 && holdsDataDespiteNoSize(name))
-        return thing + QStringLiteral(" that reports a size of 0 though it has contents, as "
-                                      "system files under /proc do: the program reads it as "
-                                      "empty");
+        return Texts::tr("%1 that reports a size of 0 though it has contents, as system "
+                         "files under /proc do: the program reads it as empty")
+            .arg(thing);
     return std::nullopt;
 }

@@ -5,21 +5,26 @@
 
 #include "PicturePlaces.h"
 
+#include <QCoreApplication>
 #include <QRect>
 
 namespace {
+
+// The texts of this file, for their translation.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(FolderCheck)
+};
 
 using PicturePlaces::Place;
 
 PicturePlace questionPlace(const QString &file, const Place &place, int question)
 {
     const QString number = QString::number(question);
-    return {file,
-            place.control.size(),
-            place.visible,
-            place.design,
-            QStringLiteral("a test stops at question ") + number + QStringLiteral(" with %1"),
-            QStringLiteral("a test shows %1 at question ") + number};
+    return {file, place.control.size(), place.visible, place.design,
+            // %1 stays for the message, filled in when there is one.
+            Texts::tr("a test stops at question %1 with %2").arg(number, QStringLiteral("%1")),
+            Texts::tr("a test shows %2 at question %1").arg(number, QStringLiteral("%1"))};
 }
 
 PicturePlace artworkPlace(const Place &place, const QString &whenLoadFails,
@@ -44,10 +49,9 @@ QList<PicturePlace> picturePlaces()
         for (int k = 1; k <= AnswerFileCount; ++k)
             places << questionPlace(answerFile(n, k), AnswerTile, n);
     }
-    places << artworkPlace(LowerTitleBanner, QStringLiteral("a click on a title banner shows %1"),
-                           QStringLiteral("the lower title banner shows %1 when it is drawn"));
-    places << artworkPlace(AboutPicture,
-                           QStringLiteral("\"Про програму\" shows %1 and opens no window"),
-                           QStringLiteral("the about window shows %1 when it opens"));
+    places << artworkPlace(LowerTitleBanner, Texts::tr("a click on a title banner shows %1"),
+                           Texts::tr("the lower title banner shows %1 when it is drawn"));
+    places << artworkPlace(AboutPicture, Texts::tr("\"Про програму\" shows %1 and opens no window"),
+                           Texts::tr("the about window shows %1 when it opens"));
     return places;
 }

@@ -3,6 +3,7 @@
 
 #include "ProofSheet.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QPageLayout>
 #include <QPageSize>
@@ -11,6 +12,12 @@
 #include <QSaveFile>
 
 namespace {
+
+// The texts of this file, for their translation.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(ProofSheet)
+};
 
 // The page is laid out in the pictures' own pixels, so each is shown at the size a pupil sees.
 constexpr int PixelsPerInch = 96;
@@ -44,7 +51,7 @@ void drawLabel(QPainter &painter, QPoint at, const QString &text, bool right)
 
 void drawBlock(QPainter &painter, QPoint at, int number, const QuestionImages &question)
 {
-    drawLabel(painter, at, QStringLiteral("Question %1").arg(number), false);
+    drawLabel(painter, at, Texts::tr("Question %1").arg(number), false);
     at.ry() += LabelHeight;
     painter.drawImage(at, question.question);
     at.ry() += question.question.height() + Gap;
@@ -54,9 +61,7 @@ void drawBlock(QPainter &painter, QPoint at, int number, const QuestionImages &q
                                         int(k / 2) * (LabelHeight + answer.height() + Gap));
         const bool right = k == 0;
         drawLabel(painter, cell,
-                  right ? QStringLiteral("Answer 1 ✔ right")
-                        : QStringLiteral("Answer %1").arg(k + 1),
-                  right);
+                  right ? Texts::tr("Answer 1 ✔ right") : Texts::tr("Answer %1").arg(k + 1), right);
         const QPoint picture = cell + QPoint(0, LabelHeight);
         painter.drawImage(picture, answer);
         if (right) {
@@ -74,7 +79,7 @@ std::optional<QString> writeProofSheet(const QString &path, const QString &title
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+        return Texts::tr("cannot write %1: %2").arg(path, file.errorString());
     {
         QPdfWriter writer(&file);
         writer.setTitle(title);
@@ -84,7 +89,7 @@ std::optional<QString> writeProofSheet(const QString &path, const QString &title
                                          QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
         QPainter painter(&writer);
         if (!painter.isActive())
-            return QStringLiteral("cannot write %1: the PDF could not be started").arg(path);
+            return Texts::tr("cannot write %1: the PDF could not be started").arg(path);
         const QRect page = writer.pageLayout().paintRectPixels(PixelsPerInch);
         const QRect content(QPoint(0, 0), page.size());
         int y = 0;
@@ -99,6 +104,6 @@ std::optional<QString> writeProofSheet(const QString &path, const QString &title
         }
     }
     if (!file.commit())
-        return QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+        return Texts::tr("cannot write %1: %2").arg(path, file.errorString());
     return std::nullopt;
 }

@@ -7,6 +7,7 @@
 #include "ShownText.h"
 #include "TeacherPicture.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -17,6 +18,12 @@
 #include <optional>
 
 namespace {
+
+// The texts of this file, for their translation.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(QuestionSet)
+};
 
 // Remembers `value` under the look of what the picture shows; returns the value remembered
 // before, if any.
@@ -88,11 +95,11 @@ void Reader::readLine(const QString &line, int number)
     }
     // Refused, but still counted as what it is, so that the faults after it stay true.
     if (const auto control = firstControlCharacter(shown.trimmed()))
-        fail(number, QStringLiteral("a control character (%1) in \"%2\"; a picture cannot show it")
+        fail(number, Texts::tr("a control character (%1) in \"%2\"; a picture cannot show it")
                          .arg(codePointName(*control), excerpt(shown.trimmed())));
     if (source.kind == SourceLine::Kind::Unknown) {
-        fail(number, QStringLiteral("expected \"Q: question\", \"A: answer\", a comment "
-                                    "starting with \"#\" or a blank line"));
+        fail(number, Texts::tr("expected \"Q: question\", \"A: answer\", a comment "
+                               "starting with \"#\" or a blank line"));
         return;
     }
     const SourceText entered = entry(shown.mid(source.textStart).simplified(), number);
@@ -117,7 +124,7 @@ void Reader::readComment(const QString &comment, int line)
         {QStringLiteral("off"), EqualsSigns::Off}};
     const auto value = values.constFind(match.captured(1).trimmed().toLower());
     if (value == values.cend()) {
-        fail(line, QStringLiteral("\"# equals:\" takes \"on\", \"off\" or \"auto\", not \"%1\"")
+        fail(line, Texts::tr("\"# equals:\" takes \"on\", \"off\" or \"auto\", not \"%1\"")
                        .arg(excerpt(match.captured(1).trimmed())));
         return;
     }
@@ -133,13 +140,13 @@ SourceText Reader::entry(const QString &typed, int line)
 
     ParsedFormula parsed = parseFormula(typed);
     if (!parsed.fault.isEmpty()) {
-        fail(line, parsed.fault + QStringLiteral(" in \"%1\"").arg(excerpt(typed)));
+        fail(line, Texts::tr("%1 in \"%2\"").arg(parsed.fault, excerpt(typed)));
         return {typed, line, {}, {}};
     }
     const QString text = formulaText(parsed.tree);
     if (text.size() > QuestionSet::MaxTextLength)
-        fail(line, QStringLiteral("a text of %1 characters, too long for a picture (at most "
-                                  "%2): \"%3\"")
+        fail(line, Texts::tr("a text of %1 characters, too long for a picture (at most "
+                             "%2): \"%3\"")
                        .arg(text.size())
                        .arg(QuestionSet::MaxTextLength)
                        .arg(excerpt(text)));
@@ -150,12 +157,12 @@ SourceText Reader::pictureEntry(const QString &name, int line)
 {
     const QString text = QStringLiteral("picture: ") + name;
     if (name.isEmpty()) {
-        fail(line, QStringLiteral("\"picture:\" needs the name of a picture file"));
+        fail(line, Texts::tr("\"picture:\" needs the name of a picture file"));
         return {text, line, {}, {}};
     }
     const QString path = QDir::cleanPath(QFileInfo(m_pictureFolder, name).absoluteFilePath());
     if (const auto fault = pictureFault(path))
-        fail(line, QStringLiteral("picture \"%1\": %2").arg(excerpt(name), *fault));
+        fail(line, Texts::tr("picture \"%1\": %2").arg(excerpt(name), *fault));
     return {text, line, {}, path};
 }
 
@@ -168,15 +175,15 @@ void Reader::startQuestion(const SourceText &source)
     const int line = source.line;
     const int number = int(m_questions.size());
     if (number == QuestionSet::QuestionCount + 1)
-        fail(line, QStringLiteral("question %1: a set holds exactly %2 questions")
+        fail(line, Texts::tr("question %1: a set holds exactly %2 questions")
                        .arg(number)
                        .arg(QuestionSet::QuestionCount));
     if (source.text.isEmpty()) {
-        fail(line, QStringLiteral("question %1 is empty").arg(number));
+        fail(line, Texts::tr("question %1 is empty").arg(number));
         return;
     }
     if (const auto earlier = remember(m_questionLines, source, line))
-        fail(line, QStringLiteral("question %1 is the same as the question on line %2")
+        fail(line, Texts::tr("question %1 is the same as the question on line %2")
                        .arg(number)
                        .arg(*earlier));
 }
@@ -185,7 +192,7 @@ void Reader::addAnswer(const SourceText &source)
 {
     const int line = source.line;
     if (!m_inQuestion) {
-        fail(line, QStringLiteral("an answer before the first question (\"Q: ...\")"));
+        fail(line, Texts::tr("an answer before the first question (\"Q: ...\")"));
         return;
     }
     QList<SourceText> &answers = m_questions.last().answers;
@@ -193,15 +200,15 @@ void Reader::addAnswer(const SourceText &source)
     const int number = int(answers.size());
     const int question = int(m_questions.size());
     if (number == QuestionSet::AnswerCount + 1)
-        fail(line, QStringLiteral("question %1 has more than %2 answers")
+        fail(line, Texts::tr("question %1 has more than %2 answers")
                        .arg(question)
                        .arg(QuestionSet::AnswerCount));
     if (source.text.isEmpty()) {
-        fail(line, QStringLiteral("answer %1 of question %2 is empty").arg(number).arg(question));
+        fail(line, Texts::tr("answer %1 of question %2 is empty").arg(number).arg(question));
         return;
     }
     if (const auto earlier = remember(m_answerNumbers, source, number))
-        fail(line, QStringLiteral("answer %1 of question %2 is the same as answer %3")
+        fail(line, Texts::tr("answer %1 of question %2 is the same as answer %3")
                        .arg(number)
                        .arg(question)
                        .arg(*earlier));
@@ -213,7 +220,7 @@ void Reader::closeQuestion()
         return;
     const Question &question = m_questions.last();
     if (question.answers.size() < QuestionSet::AnswerCount)
-        fail(question.leftSide.line, QStringLiteral("question %1 has %2 of its %3 answers")
+        fail(question.leftSide.line, Texts::tr("question %1 has %2 of its %3 answers")
                                          .arg(m_questions.size())
                                          .arg(question.answers.size())
                                          .arg(QuestionSet::AnswerCount));
@@ -224,8 +231,8 @@ void Reader::finish(int lastLine)
     closeQuestion();
     m_inQuestion = false;
     if (m_questions.size() < QuestionSet::QuestionCount)
-        fail(lastLine, QStringLiteral("the set ends after %1 questions; it needs %2")
-                           .arg(m_questions.size())
+        fail(lastLine, Texts::tr("the set ends after %n questions; it needs %1", nullptr,
+                                 int(m_questions.size()))
                            .arg(QuestionSet::QuestionCount));
 }
 
@@ -259,7 +266,7 @@ QuestionSet QuestionSet::parse(const QByteArray &utf8, const QString &pictureFol
     for (qsizetype index = 0; index < lines.size(); ++index) {
         const int number = int(index + 1);
         if (lines[index].size() > MaxLineBytes) {
-            reader.fail(number, QStringLiteral("a line of %1 bytes, too long (at most %2): \"%3\"")
+            reader.fail(number, Texts::tr("a line of %1 bytes, too long (at most %2): \"%3\"")
                                     .arg(lines[index].size())
                                     .arg(MaxLineBytes)
                                     .arg(quotedStart(lines[index])));
@@ -268,7 +275,7 @@ QuestionSet QuestionSet::parse(const QByteArray &utf8, const QString &pictureFol
         QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         const QString line = decoder(lines[index]);
         if (decoder.hasError())
-            reader.fail(number, QStringLiteral("not UTF-8 text; save the file as UTF-8"));
+            reader.fail(number, Texts::tr("not UTF-8 text; save the file as UTF-8"));
         reader.readLine(line, number);
     }
     reader.finish(lineCount(utf8));
@@ -279,7 +286,7 @@ QuestionSet QuestionSet::parse(const QByteArray &utf8, const QString &pictureFol
 
 QString QuestionSet::tooLargeText()
 {
-    return QStringLiteral("larger than a question set can be (at most %1 bytes; a real one is a "
-                          "few thousand)")
+    return Texts::tr("larger than a question set can be (at most %1 bytes; a real one is a "
+                     "few thousand)")
         .arg(MaxSourceBytes);
 }

@@ -6,9 +6,17 @@
 #include "QuestionSet.h"
 #include "ReadableFile.h"
 
+#include <QCoreApplication>
+
 #include <cstdint>
 
 namespace {
+
+// The texts of this file, for their translation.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(QuestionSet)
+};
 
 SourceFile failed(const QString &why)
 {
@@ -24,7 +32,7 @@ SourceFile SourceFile::read(const QString &path)
     case ReadableFile::State::Regular:
         break;
     case ReadableFile::State::Other:
-        return failed(file.typeName() + QStringLiteral(", not a text file"));
+        return failed(Texts::tr("%1, not a text file").arg(file.typeName()));
     case ReadableFile::State::Missing:
     case ReadableFile::State::Unopened:
         return failed(file.reason());

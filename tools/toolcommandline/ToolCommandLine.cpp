@@ -11,6 +11,16 @@
 #include <QString>
 #include <QTextStream>
 
+namespace {
+
+// The texts of this file, for their translation.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(ToolCommandLine)
+};
+
+} // namespace
+
 ToolCommandLine::ToolCommandLine(QCommandLineParser &parser)
     : m_parser(parser)
 {
@@ -34,9 +44,9 @@ std::optional<int> ToolCommandLine::read(qsizetype leastArguments, qsizetype mos
         return Done;
     } else if (const qsizetype count = m_parser.positionalArguments().size();
                count < leastArguments) {
-        fault = QStringLiteral("an argument is missing");
+        fault = Texts::tr("an argument is missing");
     } else if (count > mostArguments) {
-        fault = QStringLiteral("too many arguments");
+        fault = Texts::tr("too many arguments");
     } else {
         return std::nullopt;
     }

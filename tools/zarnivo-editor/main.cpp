@@ -11,8 +11,19 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QTranslator>
+
+namespace {
+
+// The texts of this file, for their translation.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(ZarnivoEditor)
+};
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -24,22 +35,22 @@ int main(int argc, char *argv[])
     for (int size : {32, 64, 256})
         icon.addFile(QStringLiteral(":/editor/icon-%1.png").arg(size));
     QApplication::setWindowIcon(icon);
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Edits the question-set text of a Zarnivo test beside the pictures the "
-                       "pupil will see, and writes the test into a folder."));
-    parser.addPositionalArgument(QStringLiteral("source"),
-                                 QStringLiteral("The question-set text to open (UTF-8)."),
-                                 QStringLiteral("[source]"));
-    ToolCommandLine commandLine(parser);
-    if (const auto status = commandLine.read(0, 1))
-        return *status;
-
     // The editor speaks Ukrainian, as the program does, whatever the desktop's language; its
     // file dialogs and the message boxes' buttons with it.
     const std::unique_ptr<QTranslator> ownTexts =
         installToolTranslation(QLocale(QLocale::Ukrainian, QLocale::Ukraine));
     const std::unique_ptr<QTranslator> qtTexts = installQtTranslation();
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        Texts::tr("Edits the question-set text of a Zarnivo test beside the pictures the "
+                  "pupil will see, and writes the test into a folder."));
+    parser.addPositionalArgument(QStringLiteral("source"),
+                                 Texts::tr("The question-set text to open (UTF-8)."),
+                                 Texts::tr("[source]"));
+    ToolCommandLine commandLine(parser);
+    if (const auto status = commandLine.read(0, 1))
+        return *status;
+
     PictureKinds::registerAll();
     EditorWindow window(std::make_unique<DialogPrompts>());
     if (const QStringList arguments = commandLine.arguments(); !arguments.isEmpty())

@@ -8,6 +8,7 @@
 #include "SourceFile.h"
 #include "TestArtwork.h"
 #include "ToolCommandLine.h"
+#include "ToolTranslation.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -17,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
+#include <QTranslator>
 
 #include <algorithm>
 #include <optional>
@@ -49,6 +51,8 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
+    // Its texts follow the language of the system, Ukrainian under uk_UA.
+    const std::unique_ptr<QTranslator> texts = installToolTranslation(QLocale::system());
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Draws the 240 question pictures of a Zarnivo test from a question-set text.\nExit "

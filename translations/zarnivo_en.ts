@@ -1,0 +1,40 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="en" sourcelanguage="en">
+<context>
+    <name>EditorTexts</name>
+    <message numerus="yes">
+        <source>%n place(s) replaced</source>
+        <translation><numerusform>%n place replaced</numerusform><numerusform>%n places replaced</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>The text has %n fault(s). Mend them: the list “Faults” shows where they are.</source>
+        <translation><numerusform>The text has %n fault. Mend it: the list “Faults” shows where it is.</numerusform><numerusform>The text has %n faults. Mend them: the list “Faults” shows where they are.</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fault(s).</source>
+        <translation><numerusform>%n fault.</numerusform><numerusform>%n faults.</numerusform></translation>
+    </message>
+</context>
+<context>
+    <name>FolderCheck</name>
+    <message numerus="yes">
+        <source>Ready for a test: no test stops on a picture; %n notes above.</source>
+        <translation><numerusform>Ready for a test: no test stops on a picture; %n note above.</numerusform><numerusform>Ready for a test: no test stops on a picture; %n notes above.</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problems can stop a test or show the error box in class</source>
+        <translation><numerusform>%n problem can stop a test or show the error box in class</numerusform><numerusform>%n problems can stop a test or show the error box in class</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more notes</source>
+        <translation><numerusform>%n more note</numerusform><numerusform>%n more notes</numerusform></translation>
+    </message>
+</context>
+<context>
+    <name>QuestionSet</name>
+    <message numerus="yes">
+        <source>the set ends after %n questions; it needs %1</source>
+        <translation><numerusform>the set ends after %n question; it needs %1</numerusform><numerusform>the set ends after %n questions; it needs %1</numerusform></translation>
+    </message>
+</context>
+</TS>
