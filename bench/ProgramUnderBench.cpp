@@ -13,7 +13,7 @@
 
 ProgramUnderBench::ProgramUnderBench()
     : m_failureReporter(
-          [this](const QString &message) { m_failures.append(ErrorBox::withPeriod(message)); })
+          [this](const QString &message) { m_failures.append(PeriodRule::withPeriod(message)); })
 {
     F1->setRandomSource(m_random);
     F1->show();

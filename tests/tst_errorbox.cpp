@@ -98,7 +98,7 @@ void ErrorBoxTest::periodRule()
 {
     QFETCH(QString, message);
     QFETCH(QString, shown);
-    QCOMPARE(ErrorBox::withPeriod(message), shown);
+    QCOMPARE(PeriodRule::withPeriod(message), shown);
 
     ErrorRecorder recorder;
     ErrorBox::show(message);

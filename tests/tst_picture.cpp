@@ -778,7 +778,7 @@ void PictureTest::hostileFilesStayWithinLimits()
 
     QStringList shown;
     if (const std::optional<Raised> raised = raisedBy([&] { LoadPicture(*stage.box, name); }))
-        shown << ErrorBox::withPeriod(raised->message);
+        shown << PeriodRule::withPeriod(raised->message);
     const QImage screen = stage.screen();
     deliverPosted();
     shown << errors.take();

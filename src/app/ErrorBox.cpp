@@ -26,7 +26,7 @@ Presenter &presenter()
 
 void show(const QString &message)
 {
-    const QString text = withPeriod(message);
+    const QString text = PeriodRule::withPeriod(message);
     if (QWidget *grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
     if (presenter()) {

@@ -12,9 +12,9 @@
 // The modal box through which every failure reaches the user.
 namespace ErrorBox {
 
-// Adds the period (withPeriod), releases any mouse grab and shows the message, captioned with
-// the application title, in an application-modal critical box with one OK button. Returns when
-// the box is closed.
+// Adds the period (PeriodRule::withPeriod), releases any mouse grab and shows the message,
+// captioned with the application title, in an application-modal critical box with one OK button.
+// Returns when the box is closed.
 void show(const QString &message);
 
 // Test seam: while a presenter is set, show() hands it the final text instead of opening a box.

@@ -5,10 +5,11 @@
 
 #include <QString>
 
-namespace ErrorBox {
+namespace PeriodRule {
 
-// The message as the box shows it: a "." is added when the last character's code in the
-// program's character set is above that of ".". Needs no widget, so the tools quote it too.
+// A failure's message as the program's error box shows it: a "." is added when the last
+// character's code in the program's character set is above that of ".". Needs no widget, so the
+// tools quote it too.
 inline QString withPeriod(const QString &message)
 {
     // Every character outside ASCII has a code of 128 or more in code page 1251 (or is shown
@@ -19,4 +20,4 @@ inline QString withPeriod(const QString &message)
     return message + QLatin1Char('.');
 }
 
-} // namespace ErrorBox
+} // namespace PeriodRule

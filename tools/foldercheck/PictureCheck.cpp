@@ -26,7 +26,7 @@ using Kind = PictureFailure::Kind;
 
 QString quoted(const PictureFailure &failure)
 {
-    return QLatin1Char('"') + ErrorBox::withPeriod(failure.message()) + QLatin1Char('"');
+    return QLatin1Char('"') + PeriodRule::withPeriod(failure.message()) + QLatin1Char('"');
 }
 
 // Editors and cameras often write ".JPG"; the program finds only the exact name.
