@@ -136,6 +136,13 @@ void ErrorBoxTest::failureReachesTheReporterInstalledLast()
     }
     guarded([] { throw Failure("Cannot open file I6.jpg"); });
 
+    // With none installed, the failure goes to the log and no box opens.
+    {
+        const ScopedFailureReporter none{FailureReporter()};
+        QTest::ignoreMessage(QtCriticalMsg, "Cannot open file I7.jpg");
+        guarded([] { throw Failure("Cannot open file I7.jpg"); });
+    }
+
     // The reporter gets the failure's own words; the error box adds the period.
     QCOMPARE(reported, QStringList{"Cannot open file I5.jpg"});
     QCOMPARE(recorder.messages(), QStringList{"Cannot open file I6.jpg."});
