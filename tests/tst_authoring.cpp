@@ -419,6 +419,21 @@ void AuthoringTest::proofSheetShowsEveryQuestion()
     QVERIFY(tool.waitForFinished(60000));
     QCOMPARE(tool.exitCode(), 1);
     QVERIFY(!QFileInfo::exists(folder.filePath("other")));
+
+    // Nor does one that the disk cuts short: the old sheet stays whole.
+    QFile sheet(folder.filePath("proof.pdf"));
+    QVERIFY(sheet.open(QIODevice::ReadOnly));
+    const QByteArray old = sheet.readAll();
+    sheet.close();
+    {
+        const FileSizeLimit fullDisk(rlim_t(old.size() / 2));
+        tool.start(QStringLiteral(ZARNIVO_SET), {"--proof", "proof.pdf", "set.txt", "other"});
+        QVERIFY(tool.waitForFinished(60000));
+    }
+    QCOMPARE(tool.exitCode(), 1);
+    QVERIFY(sheet.open(QIODevice::ReadOnly));
+    QCOMPARE(sheet.readAll(), old);
+    QVERIFY(!QFileInfo::exists(folder.filePath("other")));
 }
 
 // Every right answer of the second sample equals its question wherever the question has a

@@ -414,21 +414,25 @@ void EditorTest::refusesToSaveAFaultyTest()
 void EditorTest::closingWithUnsavedChangesAsks_data()
 {
     QTest::addColumn<UnsavedChoice>("choice");
-    QTest::addColumn<bool>("saveFails");
+    QTest::addColumn<QString>("obstacle"); // what stops the text being saved, if anything
     QTest::addColumn<bool>("closes");
-    QTest::addColumn<QByteArray>("saved");
+    QTest::addColumn<QByteArray>("saved"); // the file afterwards; empty: no file there
 
-    QTest::addRow("cancel") << UnsavedChoice::Cancel << false << false << QByteArray("Q: q1\n");
-    QTest::addRow("discard") << UnsavedChoice::Discard << false << true << QByteArray("Q: q1\n");
-    QTest::addRow("save") << UnsavedChoice::Save << false << true << QByteArray("Q: q1 + x\n");
+    QTest::addRow("cancel") << UnsavedChoice::Cancel << QString() << false << QByteArray("Q: q1\n");
+    QTest::addRow("discard") << UnsavedChoice::Discard << QString() << true
+                             << QByteArray("Q: q1\n");
+    QTest::addRow("save") << UnsavedChoice::Save << QString() << true << QByteArray("Q: q1 + x\n");
     // The window stays with the text, which is all there is of it now.
-    QTest::addRow("save fails") << UnsavedChoice::Save << true << false << QByteArray();
+    QTest::addRow("save fails to open the file")
+        << UnsavedChoice::Save << "folder" << false << QByteArray();
+    QTest::addRow("save fails to write the file whole")
+        << UnsavedChoice::Save << "full disk" << false << QByteArray("Q: q1\n");
 }
 
 void EditorTest::closingWithUnsavedChangesAsks()
 {
     QFETCH(UnsavedChoice, choice);
-    QFETCH(bool, saveFails);
+    QFETCH(QString, obstacle);
     QFETCH(bool, closes);
     QFETCH(QByteArray, saved);
     ScratchFolder folder;
@@ -444,23 +448,26 @@ void EditorTest::closingWithUnsavedChangesAsks()
     QTest::keyClicks(editor.text(), " + x");
     QVERIFY(editor.window.isWindowModified());
     editor.prompts->unsaved = choice;
-    if (saveFails) {
+    if (obstacle == "folder") {
         // A folder under the text's name, which no file can be saved over.
         QVERIFY(QFile::remove(folder.filePath("set.txt")));
         QVERIFY(QDir(folder.path()).mkdir("set.txt"));
     }
-    QCOMPARE(editor.window.close(), closes);
+    {
+        // Written in full only when the file is committed, then cut short.
+        const std::optional<FileSizeLimit> fullDisk =
+            obstacle == "full disk" ? std::make_optional<FileSizeLimit>(4) : std::nullopt;
+        QCOMPARE(editor.window.close(), closes);
+    }
     QCOMPARE(editor.prompts->asked, QStringList{"unsaved: set.txt"});
     QCOMPARE(editor.window.isVisible(), !closes);
     QCOMPARE(editor.text()->toPlainText(), QStringLiteral("Q: q1 + x\n"));
     QCOMPARE(editor.window.isWindowModified(), !closes || choice == UnsavedChoice::Discard);
-    if (saveFails) {
-        QCOMPARE(editor.prompts->told.size(), 1);
+    QCOMPARE(editor.prompts->told.size(), obstacle.isEmpty() ? 0 : 1);
+    if (!obstacle.isEmpty())
         QCOMPARE(editor.prompts->told[0].tone, Tone::Failure);
-        return;
-    }
-    QVERIFY(editor.prompts->told.isEmpty());
-    QCOMPARE(fileBytes(folder.filePath("set.txt")), saved);
+    if (!saved.isEmpty())
+        QCOMPARE(fileBytes(folder.filePath("set.txt")), saved);
 }
 
 void EditorTest::closingANewTextAsksWhereToSaveIt_data()

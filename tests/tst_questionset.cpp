@@ -20,7 +20,6 @@
 #include <QTest>
 
 #include <cmath>
-#include <csignal>
 #include <map>
 #include <optional>
 #include <random>
@@ -99,31 +98,6 @@ QStringList snapshot(const QString &folder)
     }
     return entries;
 }
-
-// While this lives no file can grow past `bytes`: a write past it fails with EFBIG instead of
-// ending the process, as a full disk fails with ENOSPC.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &m_previous);
-        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{bytes, m_previous.rlim_max};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_previous);
-        std::signal(SIGXFSZ, m_previousHandler);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    rlimit m_previous;
-    void (*m_previousHandler)(int);
-};
 
 // What a teacher's folder may hold under a picture's name, which the writer must not follow.
 enum class Planted { DanglingLink, LinkToNotes, LinkToFolder, Folder, Pipe };

@@ -3,13 +3,15 @@
 
 #include "ProofSheet.h"
 
+#include "WholeFile.h"
+
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFont>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace {
 
@@ -77,11 +79,12 @@ void drawBlock(QPainter &painter, QPoint at, int number, const QuestionImages &q
 std::optional<QString> writeProofSheet(const QString &path, const QString &title,
                                        const QList<QuestionImages> &questions)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Texts::tr("cannot write %1: %2").arg(path, file.errorString());
+    // Made in memory and written whole, so that no half sheet replaces an old one.
+    QByteArray pdf;
     {
-        QPdfWriter writer(&file);
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setTitle(title);
         writer.setCreator(QStringLiteral("zarnivo-set"));
         writer.setResolution(PixelsPerInch);
@@ -103,7 +106,7 @@ std::optional<QString> writeProofSheet(const QString &path, const QString &title
             y += height + Gap;
         }
     }
-    if (!file.commit())
-        return Texts::tr("cannot write %1: %2").arg(path, file.errorString());
+    if (const auto failure = writeWholeFile(path, pdf))
+        return Texts::tr("cannot write %1: %2").arg(path, *failure);
     return std::nullopt;
 }

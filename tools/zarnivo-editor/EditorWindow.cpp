@@ -18,6 +18,7 @@
 #include "SourceFile.h"
 #include "SpellingPalette.h"
 #include "TestArtwork.h"
+#include "WholeFile.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -27,7 +28,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QProcess>
-#include <QSaveFile>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -400,11 +400,9 @@ bool EditorWindow::saveAs()
 bool EditorWindow::saveTo(const QString &path)
 {
     // The old text stays whole until the new one is written in full.
-    QSaveFile file(path);
-    const QByteArray utf8 = m_editor->toPlainText().toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(utf8) != utf8.size() || !file.commit()) {
+    if (const auto failure = writeWholeFile(path, m_editor->toPlainText().toUtf8())) {
         m_prompts->tell(this, Tone::Failure, EditorTexts::title(),
-                        EditorTexts::cannotSave().arg(path, file.errorString()));
+                        EditorTexts::cannotSave().arg(path, *failure));
         return false;
     }
     setFilePath(path);
