@@ -819,6 +819,10 @@ void QuestionSetTest::putsTheOldSetBackWhenAStepFails_data()
     QTest::newRow("flushing the folder once all are in place")
         << "fsync" << files + 2 << "fail"
         << "cannot flush set to disk" + asItWas;
+    QTest::newRow("taking a new file away fails too")
+        << "renameat" << 2 << "fail-onward"
+        << "cannot move the old I1z1.jpg aside in set: Input/output error; 1 picture could not "
+           "be put back";
     QTest::newRow("putting the old files back fails too")
         << "renameat" << 3 << "fail-onward"
         << "cannot put the new I1z1.jpg in place in set: Input/output error; 2 pictures could "
@@ -863,14 +867,15 @@ void QuestionSetTest::putsTheOldSetBackWhenAStepFails()
         QCOMPARE(snapshot(scratch.filePath("set")), before);
         return;
     }
-    // Every old file is in its place or among the old files kept.
+    // Every old file is in its place or among the old files kept, where the message says.
     const QStringList staging =
         QDir(scratch.filePath("set")).entryList({".zarnivo-set-*"}, QDir::Dirs | QDir::Hidden);
-    QCOMPARE(staging.size(), 1);
+    QCOMPARE(staging.size(), message.contains("previous") ? 1 : 0);
+    const QString kept = staging.isEmpty() ? QString() : "set/" + staging[0] + "/previous/";
     for (const QString &name : names) {
         const QByteArray old = "old " + name.toUtf8();
         QVERIFY2(fileBytes(scratch.filePath("set/" + name)) == old ||
-                     fileBytes(scratch.filePath("set/" + staging[0] + "/previous/" + name)) == old,
+                     (!kept.isEmpty() && fileBytes(scratch.filePath(kept + name)) == old),
                  qPrintable(name));
     }
     QCOMPARE(fileBytes(scratch.filePath("set/notes.txt")), "the teacher's notes");

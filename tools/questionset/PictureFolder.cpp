@@ -93,7 +93,12 @@ private:
     std::optional<QString> makeStagingFolder();
     SystemOutcome openStagingFolder();
     std::optional<QString> undone(const QString &failure);
-    int undo();
+    struct Undone
+    {
+        int lost = 0;         // pictures not as they were
+        bool oldKept = false; // an old file left in "previous"
+    };
+    Undone undo();
     void removeStaging();
 
     struct Move
@@ -198,14 +203,16 @@ std::optional<QString> SetReplacement::replace(const QStringList &present)
 
 std::optional<QString> SetReplacement::undone(const QString &failure)
 {
-    const int lost = undo();
-    if (lost == 0)
+    const Undone undoing = undo();
+    if (undoing.lost == 0)
         return failure + QStringLiteral("; the folder is as it was");
+    const QString lost = undoing.lost == 1 ? QStringLiteral("1 picture")
+                                           : QStringLiteral("%1 pictures").arg(undoing.lost);
+    if (!undoing.oldKept)
+        return failure + QStringLiteral("; %1 could not be put back").arg(lost);
     return failure + QStringLiteral("; %1 could not be put back (the old files are kept in "
                                     "%2/%3/previous)")
-                         .arg(lost == 1 ? QStringLiteral("1 picture")
-                                        : QStringLiteral("%1 pictures").arg(lost))
-                         .arg(m_folderPath, m_stagingName);
+                         .arg(lost, m_folderPath, m_stagingName);
 }
 
 void SetReplacement::commit()
@@ -219,20 +226,22 @@ void SetReplacement::commit()
     removeStaging();
 }
 
-// Returns how many pictures could not be put back as they were, one for each name: a name is as
+// Counts the pictures that could not be put back as they were, one for each name: a name is as
 // it was once its old file is back (which replaces a new one left there), or, without an old
 // file, once the new one is gone.
-int SetReplacement::undo()
+SetReplacement::Undone SetReplacement::undo()
 {
-    int lost = 0;
+    Undone undoing;
     for (auto move = m_moves.rbegin(); move != m_moves.rend(); ++move) {
         const bool newTaken = !move->newInPlace || !m_folder.moveTo(move->name, m_staging);
-        const bool asItWas = move->oldAside ? !m_previous.moveTo(move->name, m_folder) : newTaken;
-        if (!asItWas)
-            ++lost;
+        const bool oldBack = !move->oldAside || !m_previous.moveTo(move->name, m_folder);
+        if (!oldBack)
+            undoing.oldKept = true;
+        if (!(move->oldAside ? oldBack : newTaken))
+            ++undoing.lost;
     }
     m_moves.clear();
-    return lost;
+    return undoing;
 }
 
 // Removes only what this wrote. An old file that could not be put back stays in "previous",
