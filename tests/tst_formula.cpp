@@ -222,8 +222,8 @@ void FormulaTest::differentFormulasDrawDifferently()
     QVERIFY(drawn(first) != drawn(second));
 }
 
-// Each name, ASCII spelling and Unicode character of a symbol against the character itself,
-// typed between two letters: the same tree and the same spacing, so the same picture.
+// Each name, ASCII spelling and Greek letter's name of a symbol against the character itself,
+// typed between two letters: the same tree, the same spacing and the same picture.
 void FormulaTest::everySpellingOfASymbolIsThatSymbol_data()
 {
     QTest::addColumn<QString>("spelling");
@@ -287,6 +287,8 @@ void FormulaTest::everySpellingOfASymbolIsThatSymbol()
     QCOMPARE(formulaText(typed), formulaText(plain));
     QCOMPARE(formulaKey(typed), formulaKey(plain));
     QVERIFY2(formulaText(typed).contains(symbol), qPrintable(formulaText(typed)));
+    // A relation and a binary sign are spaced apart differently.
+    QCOMPARE(drawn("a " + spelling + " b"), drawn("a " + symbol + " b"));
 }
 
 void FormulaTest::faults_data()
