@@ -11,3 +11,4 @@ void registerGaugeBenchmarks(ProgramUnderBench &program);
 void registerProcessBenchmarks(const ProgramUnderBench &program);
 void registerHostileBenchmarks(ProgramUnderBench &program);
 void registerEditorBenchmarks();
+void registerFittingBenchmarks();

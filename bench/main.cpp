@@ -46,6 +46,7 @@ int main(int argc, char *argv[])
     registerProcessBenchmarks(program);
     registerHostileBenchmarks(program);
     registerEditorBenchmarks();
+    registerFittingBenchmarks();
 
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -26,10 +26,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Nothing links these, so dpkg-shlibdeps cannot find them: the layout is measured in Liberation
 # Sans, which stands in for Arial; the menu and the status bar take the desktop's sans-serif face,
-# which fontconfig would otherwise find among the Liberation faces in Liberation Mono; Qt's own
+# which fontconfig would otherwise find among the Liberation faces in Liberation Mono; the
+# pictures' formulas are drawn from the files of Liberation Serif and TeX Gyre Termes Math; Qt's own
 # texts (a text box's context menu) come in Ukrainian from Qt's translations; and zarnivo-set
 # reads a teacher's SVG drawings through Qt's SVG image plugin.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-liberation2, fonts-dejavu-core, qt6-translations-l10n, libqt6svg6")
+    "fonts-liberation2, fonts-texgyre-math, fonts-dejavu-core, qt6-translations-l10n, libqt6svg6")
 
 include(CPack)

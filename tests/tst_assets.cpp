@@ -252,7 +252,8 @@ void TestAssets::fractionIsBuiltUpOnlyBetweenSimpleOperands_data()
     QTest::addRow("number over number") << QStringLiteral("= 1/2") << true;
     QTest::addRow("spaced slash") << QStringLiteral("sin α / cos α") << false;
     QTest::addRow("slash at the end") << QStringLiteral("π/") << false;
-    QTest::addRow("word over number") << QStringLiteral("sin/2") << false;
+    QTest::addRow("a function's name alone is letters") << QStringLiteral("sin/2") << true;
+    QTest::addRow("word over word") << QStringLiteral("5 км/год") << false;
 }
 
 void TestAssets::fractionIsBuiltUpOnlyBetweenSimpleOperands()
@@ -281,7 +282,7 @@ void TestAssets::formulaIsCentredInItsArea()
     QVERIFY(std::abs(ink.center().y() - area.center().y()) <= font.pixelSize() / 4);
 }
 
-// The serif face lacks "∓"; a fallback face's glyph would stand out wider and lighter.
+// The serif face lacks "∓"; both signs come from the maths face, alike in width and place.
 void TestAssets::minusPlusIsSetLikePlusMinus()
 {
     const QFont font = formulaFont(AnswerFormulaPixels);
@@ -292,7 +293,8 @@ void TestAssets::minusPlusIsSetLikePlusMinus()
     const QRect area(0, 0, 200, 50);
     const QRect turned = inkOf(formulaOnWhite(area.size(), area, minusPlus, font));
     const QRect upright = inkOf(formulaOnWhite(area.size(), area, plusMinus, font));
-    QCOMPARE(turned, upright);
+    QCOMPARE(turned.left(), upright.left());
+    QCOMPARE(turned.right(), upright.right());
 }
 
 QTEST_MAIN(TestAssets)

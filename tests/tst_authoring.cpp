@@ -7,6 +7,7 @@
 
 #include "DecorativeFrame.h"
 #include "FolderCheck.h"
+#include "FormulaParser.h"
 #include "PictureFolder.h"
 #include "QuestionPictures.h"
 #include "QuestionSet.h"
@@ -57,6 +58,8 @@ QRect areaOf(const QImage &image, QColor colour)
 }
 
 const QRect AnswerInterior = frameInterior(QRect(0, 0, 350, 70), FrameStyle::Answer);
+// Where a teacher's picture goes: two pixels in from the frame's inner edge.
+const QRect AnswerPictureArea = AnswerInterior.adjusted(2, 2, -2, -2);
 
 // The value of a formula of the second sample at `values`, or none where it has none (a root
 // of a negative number) or holds something no number stands for.
@@ -154,7 +157,101 @@ private slots:
     void everyConstructMakesASetTheCheckerAccepts();
     void proofSheetShowsEveryQuestion();
     void secondSampleIsRight();
+    void sevenAnswersAreSetAlike();
+    void inkKeepsClearOfTheFrame_data();
+    void inkKeepsClearOfTheFrame();
+    void sentenceStandsOverItsPicture();
 };
+
+namespace {
+
+SourceText sourceText(const QString &text, int line)
+{
+    return {text, line, parseFormula(text).tree, {}};
+}
+
+Question questionOf(const QString &leftSide, const QStringList &answers)
+{
+    Question question{sourceText(leftSide, 1), {}, EqualsSigns::Off};
+    for (const QString &answer : answers)
+        question.answers.append(sourceText(answer, int(question.answers.size() + 2)));
+    return question;
+}
+
+// The rows of the ink of the first letter from the left inside the frame, over its first ten
+// columns: of a capital, its top is the capital height above the baseline, its bottom the
+// baseline.
+std::pair<int, int> firstLetterRows(const QImage &image)
+{
+    int top = -1;
+    int bottom = -1;
+    int start = -1;
+    for (int x = AnswerInterior.left(); x <= AnswerInterior.right(); ++x) {
+        if (start >= 0 && x >= start + 10)
+            break;
+        for (int y = AnswerInterior.top(); y <= AnswerInterior.bottom(); ++y) {
+            if (qGray(image.pixel(x, y)) >= 96)
+                continue;
+            start = start < 0 ? x : start;
+            top = top < 0 ? y : std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    return {top, bottom};
+}
+
+} // namespace
+
+// One size for all seven, the largest at which the widest fits, and one baseline: the capital
+// each begins with stands equally tall on the same row, a fraction among them or not.
+void AuthoringTest::sevenAnswersAreSetAlike()
+{
+    const Question question = questionOf(
+        "Кінетична енергія", {"E_к = mv^2/2", "E_к = mgh", "E_к = mv", "E_к = 2mv^2",
+                              "E_к = mv^2/2 + mgh + kx^2/2 + pV + qU + W", "E_к = m/2", "E_к = Fs"});
+    const QList<PlannedPicture> planned = picturesOfQuestion(question, 1);
+    const QList<DrawnPicture> drawn = drawQuestionPictures(planned);
+    QCOMPARE(drawn.size(), 8);
+    const std::pair<int, int> first = firstLetterRows(drawn[1].image);
+    QVERIFY(first.first > 0);
+    for (qsizetype i = 2; i < drawn.size(); ++i)
+        QCOMPARE(firstLetterRows(drawn[i].image), first);
+    // Smaller than the design's size, at which the longest does not fit.
+    const std::pair<int, int> alone = firstLetterRows(drawImage(planned[2]).image);
+    QVERIFY2(first.second - first.first < alone.second - alone.first,
+             qPrintable(QStringLiteral("%1-%2 and %3-%4")
+                            .arg(first.first)
+                            .arg(first.second)
+                            .arg(alone.first)
+                            .arg(alone.second)));
+}
+
+void AuthoringTest::inkKeepsClearOfTheFrame_data()
+{
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("a power in a denominator") << "v/t^2";
+    QTest::newRow("a long sentence")
+        << "Правильну відповідь записано тут, у першому з семи рядків, і вона довга";
+    QTest::newRow("an italic overhang") << "f";
+    QTest::newRow("a tall fraction") << "(a^2 + b^2)/(c_1^2 - d_2^2)";
+}
+
+// Nothing drawn comes closer than two pixels to the frame's inner edge.
+void AuthoringTest::inkKeepsClearOfTheFrame()
+{
+    QFETCH(QString, text);
+    const QList<PlannedPicture> planned =
+        picturesOfQuestion(questionOf("x", {text, "1", "2", "3", "4", "5", "6"}), 1);
+    const DrawnPicture drawn = drawQuestionPictures(planned)[1];
+    QVERIFY2(drawn.fault.isEmpty(), qPrintable(drawn.fault));
+    const QRect clear = AnswerInterior.adjusted(2, 2, -2, -2);
+    for (int y = AnswerInterior.top(); y <= AnswerInterior.bottom(); ++y)
+        for (int x = AnswerInterior.left(); x <= AnswerInterior.right(); ++x)
+            if (!clear.contains(x, y))
+                QVERIFY2(drawn.image.pixel(x, y) == qRgb(255, 255, 255),
+                         qPrintable(QStringLiteral("ink at %1, %2").arg(x).arg(y)));
+}
 
 void AuthoringTest::faultsNameTheirLines_data()
 {
@@ -215,18 +312,21 @@ void AuthoringTest::pictureAnswerShowsThePicture_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QSize>("shown");
 
-    QTest::newRow("smaller: never enlarged") << "small.png" << QSize(100, 30) << QSize(100, 30);
-    QTest::newRow("wider: fits across")
-        << "pictures/wide.bmp" << QSize(2000, 100)
-        << QSize(AnswerInterior.width(), 100 * AnswerInterior.width() / 2000);
-    QTest::newRow("taller: fits upright")
-        << "tall.jpg" << QSize(300, 600)
-        << QSize(300 * AnswerInterior.height() / 600, AnswerInterior.height());
+    const QRect &area = AnswerPictureArea;
+    QTest::newRow("smaller: enlarged to fit") << "small.png" << QSize(100, 30)
+                                              << QSize(100 * area.height() / 30, area.height());
+    QTest::newRow("tiny: enlarged twice at most") << "tiny.png" << QSize(10, 6) << QSize(20, 12);
+    QTest::newRow("wider: fits across") << "pictures/wide.bmp" << QSize(2000, 100)
+                                        << QSize(area.width(), 100 * area.width() / 2000);
+    QTest::newRow("taller: fits upright") << "tall.jpg" << QSize(300, 600)
+                                          << QSize(300 * area.height() / 600, area.height());
     QTest::newRow("drawing") << "square.svg" << QSize(400, 400)
-                             << QSize(AnswerInterior.height(), AnswerInterior.height());
+                             << QSize(area.height(), area.height());
+    QTest::newRow("small drawing fills its room") << "dot.svg" << QSize(8, 8)
+                                                  << QSize(area.height(), area.height());
 }
 
-// The picture is scaled down to fit, its proportions kept, and centred in the frame.
+// The picture is scaled to fit, its proportions kept, and centred in the frame.
 void AuthoringTest::pictureAnswerShowsThePicture()
 {
     QFETCH(QString, name);
@@ -256,7 +356,8 @@ void AuthoringTest::pictureAnswerShowsThePicture()
     const QString shownArea = QStringLiteral("%1 × %2").arg(area.width()).arg(area.height());
     QVERIFY2(std::abs(area.width() - shown.width()) <= 1, qPrintable(shownArea));
     QVERIFY2(std::abs(area.height() - shown.height()) <= 1, qPrintable(shownArea));
-    QVERIFY(AnswerInterior.contains(area));
+    QVERIFY(AnswerPictureArea.contains(area));
+    QCOMPARE(pictureArea(PlannedPicture::Kind::Answer), AnswerPictureArea.size());
     QVERIFY(std::abs(area.center().x() - AnswerInterior.center().x()) <= 1);
     QVERIFY(std::abs(area.center().y() - AnswerInterior.center().y()) <= 1);
 }
@@ -472,6 +573,40 @@ void AuthoringTest::secondSampleIsRight()
             QVERIFY2(holds == (k == 0), qPrintable(question.leftSide.text + " = " + answer.text));
         }
     }
+}
+
+
+// "Q: sentence picture: file" sets the sentence at the top and the picture under it, in one frame.
+void AuthoringTest::sentenceStandsOverItsPicture()
+{
+    const ScratchFolder folder;
+    const QColor blue(0, 0, 255);
+    writeImage(folder, "graph.png", {400, 240}, blue);
+    const QuestionSet set = QuestionSet::parse(
+        source({{1, {"Q: За графіком знайдіть швидкість. picture: graph.png"}}}), folder.path());
+    QVERIFY2(set.isValid(), qPrintable(errorLines(set.errors()).join('\n')));
+    const SourceText &question = set.questions().front().leftSide;
+    QVERIFY(question.hasCaption());
+    QCOMPARE(question.text, "За графіком знайдіть швидкість. picture: graph.png");
+    const DrawnImages drawn = drawQuestionImages(set);
+    QVERIFY2(drawn.errors.isEmpty(), qPrintable(errorLines(drawn.errors).join('\n')));
+
+    const QImage &image = drawn.questions.front().question;
+    const QRect interior = frameInterior(image.rect(), FrameStyle::Question);
+    const QRect picture = areaOf(image, blue);
+    QVERIFY(interior.adjusted(3, 3, -3, -3).contains(picture));
+    QVERIFY(std::abs(picture.center().x() - interior.center().x()) <= 1);
+    // The sentence's ink is all above the picture.
+    int lowestText = -1;
+    for (int y = interior.top(); y < picture.top(); ++y)
+        for (int x = interior.left(); x <= interior.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 96)
+                lowestText = y;
+    QVERIFY(lowestText > interior.top());
+    for (int y = picture.top(); y <= interior.bottom(); ++y)
+        for (int x = interior.left(); x <= interior.right(); ++x)
+            if (!picture.contains(x, y))
+                QVERIFY(qGray(image.pixel(x, y)) >= 96);
 }
 
 QTEST_MAIN(AuthoringTest)

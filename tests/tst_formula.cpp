@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "FormulaFonts.h"
 #include "FormulaLayout.h"
 #include "FormulaParser.h"
 #include "FormulaSymbols.h"
@@ -36,11 +37,7 @@ QImage drawn(const QString &text, int pixels = QuestionFormulaPixels)
 QRectF inkOf(const FormulaMark &mark)
 {
     switch (mark.kind) {
-    case FormulaMark::Kind::Text: {
-        QPainterPath path;
-        path.addText(QPointF(0, 0), mark.font, mark.text);
-        return mark.transform.map(path).boundingRect();
-    }
+    case FormulaMark::Kind::Glyphs:
     case FormulaMark::Kind::Stroke:
         return mark.path.boundingRect();
     case FormulaMark::Kind::Rule:
@@ -55,7 +52,7 @@ QList<QRectF> inksOf(const FormulaLayout &layout, const QString &text)
 {
     QList<QRectF> inks;
     for (const FormulaMark &mark : layout.marks())
-        if (mark.kind == FormulaMark::Kind::Text && mark.text == text)
+        if (mark.kind == FormulaMark::Kind::Glyphs && mark.text == text)
             inks << inkOf(mark);
     return inks;
 }
@@ -112,6 +109,11 @@ private slots:
     void anyTextIsReadOrRefused();
     void textMeansTheSame_data();
     void textMeansTheSame();
+    void mathematicsInASentenceIsSetAsAlone_data();
+    void mathematicsInASentenceIsSetAsAlone();
+    void sentenceBreaksWhereATypesetterWould_data();
+    void sentenceBreaksWhereATypesetterWould();
+    void everySymbolHasAGlyph();
 };
 
 void FormulaTest::spellingsDrawTheSameBytes_data()
@@ -175,6 +177,38 @@ void FormulaTest::spellingsDrawTheSameBytes_data()
                                       << "ω + Δ";
     QTest::newRow("spacing is the layout's") << "a+b = c"
                                              << "a + b=c";
+    QTest::newRow("typed Greek in a sentence") << "Кут α дорівнює 30°"
+                                               << "Кут \\alpha дорівнює 30^\\circ";
+    QTest::newRow("named Greek in a sentence") << "Кут alpha дорівнює 30deg"
+                                               << "Кут α дорівнює 30°";
+    QTest::newRow("typed scripts in a sentence") << "Знайдіть x² + y₁"
+                                                 << "Знайдіть x^2 + y_1";
+    QTest::newRow("typed sign in a sentence") << "Якщо a ≤ b, то"
+                                              << "Якщо a \\leq b, то";
+    QTest::newRow("typed root") << "√x + √(a+b)"
+                                << "sqrt(x) + \\sqrt{a+b}";
+    QTest::newRow("slanted at most") << "x ⩽ y"
+                                     << "x \\leqslant y";
+    QTest::newRow("dot operator") << "a ⋅ b"
+                                  << "a \\cdot b";
+    QTest::newRow("display fraction") << "\\dfrac{a}{b} + \\tfrac12"
+                                      << "a/b + 1/2";
+    QTest::newRow("sized brackets") << "\\left( a + b \\right)^2"
+                                    << "(a + b)^2";
+    QTest::newRow("no bracket at all") << "\\left. a/b \\right."
+                                       << "a/b";
+    QTest::newRow("ratio") << "a:b"
+                           << "a \\colon b";
+    QTest::newRow("Cyrillic index") << "E_к = mv^2/2"
+                                    << "E_{к} = \\frac{mv^2}{2}";
+    QTest::newRow("text in braces is text") << "E_\\text{к}"
+                                            << "E_к";
+    QTest::newRow("function over a number") << "sin alpha/a"
+                                            << "(sin alpha)/a";
+    QTest::newRow("product over a letter") << "mg/V"
+                                           << "\\frac{mg}{V}";
+    QTest::newRow("product in the denominator") << "v/t^2 + a/bc"
+                                                << "\\frac{v}{t^2} + \\frac{a}{bc}";
 }
 
 void FormulaTest::spellingsDrawTheSameBytes()
@@ -211,6 +245,14 @@ void FormulaTest::differentFormulasDrawDifferently_data()
                              << "AB";
     QTest::newRow("degrees") << "30deg"
                              << "30";
+    QTest::newRow("function of a fraction") << "sin(alpha/a)"
+                                            << "sin alpha/a";
+    QTest::newRow("thin space") << "a\\,b"
+                                << "ab";
+    QTest::newRow("a quad") << "a\\quad b"
+                            << "a\\,b";
+    QTest::newRow("function name alone is letters") << "sqrt(lg)"
+                                                    << "sqrt(lg x)";
 }
 
 void FormulaTest::differentFormulasDrawDifferently()
@@ -324,6 +366,8 @@ void FormulaTest::faults_data()
     QTest::newRow("powers three deep") << "x^{y^{z^w}}" << tooDeep;
     QTest::newRow("fractions three deep") << "\\frac{\\frac{\\frac{a}{b}}{c}}{d}" << tooDeep;
     QTest::newRow("power in a fraction in a fraction") << "((x^2)/2)/3" << tooDeep;
+    QTest::newRow("text not closed") << "E_\\text{к"
+                                     << "\"{\" is not closed";
     QTest::newRow("brackets too deep")
         << QString("(").repeated(13) + "x" + QString(")").repeated(13)
         << "brackets nested more than 12 deep";
@@ -408,8 +452,8 @@ void FormulaTest::powerWithADescenderSitsAsOneWithout()
     const auto baselineOf = [&font](const QString &text, const QString &power) {
         const FormulaLayout layout(treeOf(text), font);
         for (const FormulaMark &mark : layout.marks())
-            if (mark.kind == FormulaMark::Kind::Text && mark.text == power)
-                return mark.transform.map(QPointF(0, 0)).y();
+            if (mark.kind == FormulaMark::Kind::Glyphs && mark.text == power)
+                return mark.origin.y();
         qFatal("no %s in %s", qPrintable(power), qPrintable(text));
     };
     const QString levelLetter = level.mid(dipping.indexOf(letter), 1);
@@ -565,6 +609,183 @@ void FormulaTest::textMeansTheSame()
     const FormulaNode tree = treeOf(typed);
     QCOMPARE(formulaText(tree), shown);
     QCOMPARE(isSentence(tree), sentence);
+}
+
+
+// The marks a layout makes for mathematics: those that are not the words given, each with its
+// face and its ink relative to the first of them.
+struct SetMark
+{
+    QString text;
+    FormulaFace face;
+    QRectF ink;
+};
+QList<SetMark> mathematicsOf(const FormulaLayout &layout, const QStringList &words)
+{
+    QList<SetMark> marks;
+    QPointF origin;
+    for (const FormulaMark &mark : layout.marks()) {
+        if (mark.kind == FormulaMark::Kind::Glyphs && words.contains(mark.text))
+            continue;
+        const QRectF ink = inkOf(mark);
+        if (marks.isEmpty())
+            origin = ink.topLeft();
+        marks.append({mark.text, mark.face, ink.translated(-origin)});
+    }
+    return marks;
+}
+
+void FormulaTest::mathematicsInASentenceIsSetAsAlone_data()
+{
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<QString>("alone");
+    QTest::addColumn<QString>("italic");  // each letter set italic
+    QTest::addColumn<QString>("upright"); // each character set upright
+
+    QTest::newRow("equation after words")
+        << "Розв'яжіть рівняння ax + b = 0" << QStringList{"Розв'яжіть", "рівняння"}
+        << "ax + b = 0"
+        << "axb"
+        << "+=0";
+    QTest::newRow("typed Greek letter") << "Кут α" << QStringList{"Кут"} << "α"
+                                        << "α"
+                                        << "";
+    QTest::newRow("long variable name stays letters")
+        << "Обчисліть abc + 2" << QStringList{"Обчисліть"} << "abc + 2"
+        << "abc"
+        << "+2";
+    QTest::newRow("function upright") << "Знайдіть sin^2 x" << QStringList{"Знайдіть"}
+                                      << "sin^2 x"
+                                      << "x"
+                                      << "2";
+    QTest::newRow("Cyrillic index leaves a formula") << "E_к = mv^2" << QStringList{} << "E_к = mv^2"
+                                                     << "Emv"
+                                                     << "к=2";
+    QTest::newRow("units upright") << "Швидкість v = 5 м/с" << QStringList{"Швидкість", "м", "/", "с"}
+                                   << "v = 5"
+                                   << "v"
+                                   << "=5";
+    QTest::newRow("a word is no product") << "Who wrote it?" << QStringList{"Who", "wrote", "it?"}
+                                          << ""
+                                          << ""
+                                          << "";
+}
+
+void FormulaTest::mathematicsInASentenceIsSetAsAlone()
+{
+    QFETCH(QString, sentence);
+    QFETCH(QStringList, words);
+    QFETCH(QString, alone);
+    QFETCH(QString, italic);
+    QFETCH(QString, upright);
+
+    const QFont font = formulaFont(AnswerFormulaPixels);
+    const FormulaLayout inSentence(treeOf(sentence), font);
+    const QList<SetMark> set = mathematicsOf(inSentence, words);
+    if (!alone.isEmpty()) {
+        const QList<SetMark> apart = mathematicsOf(FormulaLayout(treeOf(alone), font), {});
+        QCOMPARE(set.size(), apart.size());
+        for (qsizetype i = 0; i < set.size(); ++i) {
+            QCOMPARE(set[i].text, apart[i].text);
+            QCOMPARE(set[i].face, apart[i].face);
+            QVERIFY2(std::abs(set[i].ink.left() - apart[i].ink.left()) < 0.01 &&
+                         std::abs(set[i].ink.top() - apart[i].ink.top()) < 0.01,
+                     qPrintable(set[i].text));
+        }
+    }
+    // Italic and upright by the glyphs each character is drawn with.
+    auto facesOf = [&](QChar c) {
+        QSet<FormulaFace> faces;
+        for (const FormulaMark &mark : inSentence.marks())
+            if (mark.kind == FormulaMark::Kind::Glyphs && mark.text.contains(c))
+                faces.insert(mark.face);
+        return faces;
+    };
+    for (QChar c : italic)
+        QCOMPARE(facesOf(c), QSet<FormulaFace>{FormulaFace::Italic});
+    for (QChar c : upright)
+        QCOMPARE(facesOf(c), QSet<FormulaFace>{FormulaFace::Upright});
+    for (const QString &word : words)
+        QCOMPARE(facesOf(word.front()), QSet<FormulaFace>{FormulaFace::Upright});
+}
+
+void FormulaTest::sentenceBreaksWhereATypesetterWould_data()
+{
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<QStringList>("firstLine"); // the marks of the first line, in order
+    QTest::addColumn<QString>("together");      // marks that stay on one line
+
+    QTest::newRow("at a word space, not inside the equation")
+        << "Розв'яжіть рівняння x² − 5x + 6 = 0" << 2
+        << QStringList{"Розв'яжіть", "рівняння"}
+        << "x2−5+6=0";
+    QTest::newRow("after a relation or a sign in a long formula")
+        << "Знайдіть a + b + c + d + e + f + g + h + k + m + n = p" << 2
+        << QStringList{"Знайдіть", "a", "+", "b", "+", "c", "+", "d", "+", "e", "+"}
+        << "";
+    QTest::newRow("never inside a group")
+        << "Знайдіть (a + b + c + d + e + f + g + h)" << 2 << QStringList{"Знайдіть"}
+        << "()abcdefgh";
+    QTest::newRow("never inside a script")
+        << "Обчисліть 2^(a + b + c + d + e + f + g + h + k)" << 2 << QStringList{"Обчисліть"}
+        << "2abcdefghk";
+    QTest::newRow("never inside a fraction")
+        << "Спростіть вираз (a + b + c + d + e + f + g)/(h + k)" << 2
+        << QStringList{"Спростіть", "вираз"} << "abcdefghk";
+    QTest::newRow("a sign standing for itself is no place")
+        << "Число −5 менше за нуль" << 2 << QStringList{"Число", "−", "5"}
+        << "−5";
+}
+
+void FormulaTest::sentenceBreaksWhereATypesetterWould()
+{
+    QFETCH(QString, sentence);
+    QFETCH(int, lines);
+    QFETCH(QStringList, firstLine);
+    QFETCH(QString, together);
+
+    const FormulaLayout layout(treeOf(sentence), formulaFont(AnswerFormulaPixels), lines);
+    QCOMPARE(layout.lineCount(), lines);
+    QStringList first;
+    QSet<int> linesOfTogether;
+    for (std::size_t i = 0; i < layout.marks().size(); ++i) {
+        const FormulaMark &mark = layout.marks()[i];
+        if (mark.kind != FormulaMark::Kind::Glyphs)
+            continue;
+        if (layout.lineOf(i) == 0)
+            first << mark.text;
+        if (together.contains(mark.text))
+            linesOfTogether.insert(layout.lineOf(i));
+    }
+    QCOMPARE(first, firstLine);
+    QVERIFY(linesOfTogether.size() <= 1);
+
+    // A formula alone stays on one line.
+    QCOMPARE(FormulaLayout(treeOf("a + b + c + d"), formulaFont(20), 3).lineCount(), 1);
+}
+
+// Every symbol the reader offers, by any of its names, has a glyph in the faces' files.
+void FormulaTest::everySymbolHasAGlyph()
+{
+    QCOMPARE(formulaFontFault(), QString());
+    QStringList texts;
+    for (const char *name : {"le", "ge", "ne", "approx", "equiv", "sim", "in", "notin",
+                                "subset", "subseteq", "supset", "perp", "parallel", "to",
+                                "Rightarrow", "Leftrightarrow", "cdot", "times", "div", "pm",
+                                "mp", "cup", "cap", "setminus", "circ", "infty", "angle",
+                                "triangle", "emptyset", "forall", "exists", "ldots", "%"})
+        texts << QStringLiteral("\\") + QLatin1StringView(name);
+    for (const auto &[name, letter] : greekLetterNames())
+        texts << letter;
+    texts << "<=>" << "~=" << "->" << "+-" << "-+" << "°" << "∠ABC" << "|x|" << "‖a‖";
+    for (const QString &text : texts) {
+        const ParsedFormula parsed = parseFormula(text);
+        QVERIFY2(parsed.fault.isEmpty(), qPrintable(text));
+        for (const char32_t c : QStringView(formulaText(parsed.tree)).toUcs4())
+            QVERIFY2(c == U' ' || canSet(c), qPrintable(text));
+    }
 }
 
 QTEST_MAIN(FormulaTest)

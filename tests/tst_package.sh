@@ -144,7 +144,7 @@ checkDeb() {
 
     depends=$(dpkg-deb -f "$deb" Depends)
     for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libjpeg62-turbo \
-        fonts-liberation2 fonts-dejavu-core qt6-translations-l10n libqt6svg6; do
+        fonts-liberation2 fonts-texgyre-math fonts-dejavu-core qt6-translations-l10n libqt6svg6; do
         dependsOn "$depends" "$package" || fail "Depends lacks $package: $depends"
     done
 

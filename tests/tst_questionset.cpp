@@ -1014,14 +1014,23 @@ void QuestionSetTest::pictureIsTheSameWhateverCameBefore()
     QFile file(SAMPLE_SET);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QuestionSet set = QuestionSet::parse(file.readAll());
-    QList<PlannedPicture> pictures;
-    for (qsizetype index = 0; index < set.questions().size(); ++index)
-        pictures += picturesOfQuestion(set.questions()[index], int(index + 1));
+    auto filesOf = [&](qsizetype index) {
+        const QList<PlannedPicture> pictures =
+            picturesOfQuestion(set.questions()[index], int(index + 1));
+        const QList<DrawnPicture> drawn = drawQuestionPictures(pictures);
+        QHash<QString, QByteArray> files;
+        for (qsizetype i = 0; i < pictures.size(); ++i)
+            files.insert(pictures[i].name, encodedPicture(drawn[i].image));
+        return files;
+    };
     QHash<QString, QByteArray> backwards;
-    for (auto picture = pictures.crbegin(); picture != pictures.crend(); ++picture)
-        backwards.insert(picture->name, drawPicture(*picture));
-    for (const PlannedPicture &picture : pictures)
-        QVERIFY2(drawPicture(picture) == backwards.value(picture.name), qPrintable(picture.name));
+    for (qsizetype index = set.questions().size() - 1; index >= 0; --index)
+        backwards.insert(filesOf(index));
+    for (qsizetype index = 0; index < set.questions().size(); ++index) {
+        const QHash<QString, QByteArray> files = filesOf(index);
+        for (auto file = files.cbegin(); file != files.cend(); ++file)
+            QVERIFY2(file.value() == backwards.value(file.key()), qPrintable(file.key()));
+    }
 }
 
 QTEST_MAIN(QuestionSetTest)

@@ -215,8 +215,8 @@
         <translation>Тека для малюнків тесту</translation>
     </message>
     <message>
-        <source>Picture for a Question or an Answer</source>
-        <translation>Малюнок для питання чи відповіді</translation>
+        <source>Picture for a Question (room %1 × %2 pixels) or an Answer (%3 × %4 pixels)</source>
+        <translation>Малюнок для питання (місце %1 × %2 пікселів) чи відповіді (%3 × %4 пікселів)</translation>
     </message>
     <message>
         <source>Proof Sheet</source>

@@ -397,9 +397,12 @@ QImage formulaExamples()
         QStringLiteral("sqrt(b^2 - 4ac)"),         QStringLiteral("root(3, x) + |x - 1|"),
         QStringLiteral("sin^2 alpha + cos 30deg"), QStringLiteral("\\vec{a} \\perp \\overline{AB}"),
         QStringLiteral("x <= y != z ~= pi/2"),     QStringLiteral("Хто написав поему «Кавказ»?"),
+        QStringLiteral("Розв'яжіть рівняння ax + b = 0"), QStringLiteral("E_к = mv^2/2, v = 5 \\text{м/с}"),
     };
     constexpr int Margin = 10;
     constexpr int Caption = 20;
+    // As in an answer tile zarnivo-set draws: the ink two pixels clear of the frame.
+    constexpr int InkMargin = 2;
     const int columns = 2;
     const int rows = int(spellings.size() + 1) / columns;
     QImage image = whiteCanvas(QSize(columns * (AnswerSize.width() + Margin) + Margin,
@@ -420,9 +423,9 @@ QImage formulaExamples()
         const QRect interior = frameInterior(tile, FrameStyle::Answer);
         const std::optional<FormulaLayout> layout =
             fitFormula(parseFormula(spellings[i]).tree, interior.size(),
-                       formulaFont(AnswerFormulaPixels), AnswerFormulaPixels, 18);
+                       formulaFont(AnswerFormulaPixels), AnswerFormulaPixels, 18, InkMargin);
         if (layout)
-            layout->draw(painter, interior);
+            layout->draw(painter, interior, baselineIn(*layout, interior, InkMargin));
     }
     return image;
 }

@@ -3,10 +3,8 @@
 
 #include "FormulaLayout.h"
 
-#include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
-#include <QRawFont>
 
 #include <algorithm>
 #include <array>
@@ -18,12 +16,13 @@ namespace {
 using Kind = FormulaNode::Kind;
 using Role = FormulaNode::Role;
 
-constexpr QChar PlusMinus(0x00B1);
-constexpr QChar MinusPlus(0x2213);
 constexpr QChar Minus(0x2212);
 // Each level of powers, indices and fractions is set this much smaller than the one it is in.
 constexpr qreal ScriptScale = 0.7;
 constexpr int SmallestLevel = 2;
+// A break inside a formula of a sentence counts as a line this many character heights longer
+// than it is, so that a sentence breaks at a word space wherever that is nearly as good.
+constexpr qreal FormulaBreakCost = 1.5;
 
 QRectF united(const QRectF &a, const QRectF &b)
 {
@@ -37,15 +36,16 @@ QRectF united(const QRectF &a, const QRectF &b)
 void translate(FormulaMark &mark, QPointF offset)
 {
     switch (mark.kind) {
-    case FormulaMark::Kind::Text:
-        mark.transform *= QTransform::fromTranslate(offset.x(), offset.y());
+    case FormulaMark::Kind::Glyphs:
+        mark.origin += offset;
+        mark.path.translate(offset);
+        break;
+    case FormulaMark::Kind::Stroke:
+        mark.path.translate(offset);
         break;
     case FormulaMark::Kind::Rule:
     case FormulaMark::Kind::Picture:
         mark.rect.translate(offset);
-        break;
-    case FormulaMark::Kind::Stroke:
-        mark.path.translate(offset);
         break;
     }
 }
@@ -88,55 +88,61 @@ struct Box
 // The faces and measures of one level of size.
 struct Style
 {
-    explicit Style(const QFont &font)
-        : upright(font)
-        , italic(font)
-        , metrics(font)
+    Style(qreal characterPixels, bool bold)
+        : upright(bold ? FormulaFace::Bold : FormulaFace::Upright)
+        , italic(bold ? FormulaFace::BoldItalic : FormulaFace::Italic)
+        , measures(faceMeasures(upright, characterPixels))
+        , pixels(characterPixels)
     {
-        italic.setItalic(true);
-        pixels = font.pixelSize() > 0 ? font.pixelSize() : metrics.height();
-        space = metrics.horizontalAdvance(QLatin1Char(' '));
-        xHeight = metrics.xHeight();
+        const qreal height = measures.ascent + measures.descent;
         // The rule is as heavy as the face's underline and lies on its maths axis, the height
         // of the bar of a minus sign; gaps grow with the size.
-        rule = std::max(1, int(std::lround(metrics.lineWidth())));
-        gap = std::max(2, int(std::lround(metrics.height() * 0.07)));
-        pad = metrics.height() * 0.06;
-        // Asked of the face itself: the metrics would also count the fallback fonts.
-        hasMinusPlus = QRawFont::fromFont(font).supportsCharacter(MinusPlus);
+        rule = std::max(1, int(std::lround(measures.lineWidth)));
+        gap = std::max(2, int(std::lround(height * 0.07)));
+        pad = height * 0.06;
+        const QRectF minus = setText(QString(Minus), upright, pixels).outline.boundingRect();
+        ruleTop = int(std::lround(minus.center().y() - rule / 2.0));
     }
 
-    QFont upright;
-    QFont italic;
-    QFontMetricsF metrics;
+    FormulaFace upright;
+    FormulaFace italic;
+    FaceMeasures measures;
     qreal pixels = 0;
-    qreal space = 0;
-    qreal xHeight = 0;
     int rule = 1;
     int ruleTop = 0;
     int gap = 2;
     qreal pad = 0;
-    bool hasMinusPlus = true;
 };
 
-QFont scaled(const QFont &font, int level)
+int levelPixels(int pixels, int level)
 {
-    QFont small = font;
-    for (int i = 0; i < level; ++i) {
-        if (small.pixelSize() > 0)
-            small.setPixelSize(std::max(1, int(std::lround(small.pixelSize() * ScriptScale))));
-        else
-            small.setPointSizeF(small.pointSizeF() * ScriptScale);
-    }
-    return small;
+    for (int i = 0; i < level; ++i)
+        pixels = std::max(1, int(std::lround(pixels * ScriptScale)));
+    return pixels;
 }
+
+// Where a row of a sentence may end its line: at a typed space, which the break takes, or
+// after a relation or a binary sign, which stays at the end of the line.
+enum class BreakAt { Nowhere, Space, AfterSign };
 
 struct Atom
 {
     Box box;
     FormulaSpace before; // from the atom before it on its line
-    bool isSpace;        // a typed space, where a sentence may be broken
+    BreakAt breakAt;
 };
+
+// Whether the line may end after the sign `node`: one spaced on both sides as it acts between
+// two parts, not one that stands for itself ("−5") or starts its row.
+bool breaksAfter(const QList<FormulaNode> &nodes, const std::vector<FormulaSpace> &spaces,
+                 qsizetype i)
+{
+    const FormulaNode &node = nodes[i];
+    const bool sign = node.kind == Kind::Symbol &&
+                      (node.role == Role::Relation || node.role == Role::Binary);
+    return sign && i > 0 && i + 1 < nodes.size() && nodes[i + 1].kind != Kind::Space &&
+           spaces[std::size_t(i + 1)] == FormulaSpace::Whole;
+}
 
 class Layouter
 {
@@ -144,23 +150,21 @@ public:
     // Every level's style is made at the start: a reference to one stays good for the layout.
     explicit Layouter(const QFont &font)
     {
-        for (int level = 0; level <= SmallestLevel; ++level) {
-            Style &added = m_styles.emplace_back(scaled(font, level));
-            added.ruleTop = int(
-                std::lround(ink(QString(Minus), added.upright).center().y() - added.rule / 2.0));
-        }
+        const int pixels = font.pixelSize() > 0 ? font.pixelSize() : int(font.pointSizeF());
+        for (int level = 0; level <= SmallestLevel; ++level)
+            m_styles.emplace_back(levelPixels(pixels, level), font.bold());
     }
 
     Box layout(const FormulaNode &node, int level, bool tight)
     {
         switch (node.kind) {
         case Kind::Row:
-            return row(atoms(node.children, level, tight), 0, std::size_t(node.children.size()),
-                       level);
+            return row(atoms(node.children, level, tight, false), 0,
+                       std::size_t(node.children.size()), level);
         case Kind::Symbol:
             return symbol(node, level);
         case Kind::Space:
-            return space(level);
+            return space(node, level);
         case Kind::Scripts:
             return scripts(node, level, tight);
         case Kind::Fraction:
@@ -177,39 +181,37 @@ public:
         return {};
     }
 
-    std::vector<Atom> atoms(const QList<FormulaNode> &nodes, int level, bool tight)
+    // The atoms of a row; of a sentence's, where each may end a line.
+    std::vector<Atom> atoms(const QList<FormulaNode> &nodes, int level, bool tight,
+                            bool sentence)
     {
         const std::vector<FormulaSpace> spaces = spacesInRow(nodes, tight);
         std::vector<Atom> laid;
-        for (qsizetype i = 0; i < nodes.size(); ++i)
-            laid.push_back({layout(nodes[i], level, tight), spaces[std::size_t(i)],
-                            nodes[i].kind == Kind::Space});
+        for (qsizetype i = 0; i < nodes.size(); ++i) {
+            BreakAt breakAt = BreakAt::Nowhere;
+            if (sentence && nodes[i].kind == Kind::Space && nodes[i].text.isEmpty())
+                breakAt = BreakAt::Space;
+            else if (sentence && breaksAfter(nodes, spaces, i))
+                breakAt = BreakAt::AfterSign;
+            laid.push_back({layout(nodes[i], level, tight), spaces[std::size_t(i)], breakAt});
+        }
         return laid;
     }
 
-    qreal gap(const Atom &atom, int level)
+    qreal gap(const Atom &atom, int level) const
     {
         switch (atom.before) {
         case FormulaSpace::None:
             break;
         case FormulaSpace::Half:
-            return style(level).space / 2;
+            return style(level).measures.space / 2;
         case FormulaSpace::Whole:
-            return style(level).space;
+            return style(level).measures.space;
         }
         return 0;
     }
 
-    // The width of atoms [from, to) set side by side.
-    qreal rowWidth(const std::vector<Atom> &atoms, std::size_t from, std::size_t to, int level)
-    {
-        qreal width = 0;
-        for (std::size_t i = from; i < to; ++i)
-            width += atoms[i].box.width + (i > from ? gap(atoms[i], level) : 0);
-        return width;
-    }
-
-    Box row(const std::vector<Atom> &atoms, std::size_t from, std::size_t to, int level)
+    Box row(const std::vector<Atom> &atoms, std::size_t from, std::size_t to, int level) const
     {
         Box box;
         for (std::size_t i = from; i < to; ++i) {
@@ -226,51 +228,50 @@ public:
         return m_styles[std::size_t(std::min(level, SmallestLevel))];
     }
 
-    // Measured on the outlines: the font engine's tight boxes are only approximations.
-    QRectF ink(const QString &text, const QFont &font)
-    {
-        const QString key = font.key() + QLatin1Char('\n') + text;
-        if (const auto found = m_inks.constFind(key); found != m_inks.cend())
-            return *found;
-        QPainterPath path;
-        path.addText(QPointF(0, 0), font, text);
-        return *m_inks.insert(key, path.boundingRect());
-    }
-
 private:
-    Box text(const QString &characters, const QFont &font, const QTransform &transform = {})
+    Box text(const QString &characters, FormulaFace face, int level, TextKind kind,
+             const QTransform &transform = {})
     {
-        const QFontMetricsF metrics(font);
+        const Style &s = style(level);
+        const SetText set = setText(characters, face, s.pixels, kind);
         Box box;
-        box.width = metrics.horizontalAdvance(characters);
-        box.ascent = metrics.ascent();
-        box.descent = metrics.descent();
+        box.width = set.advance;
+        box.ascent = s.measures.ascent;
+        box.descent = s.measures.descent;
         FormulaMark mark;
         mark.text = characters;
-        mark.font = font;
-        mark.transform = transform;
-        box.add(std::move(mark), transform.mapRect(ink(characters, font)));
+        mark.face = face;
+        mark.origin = transform.map(QPointF(0, 0));
+        mark.path = transform.map(set.outline);
+        const QRectF markInk = mark.path.boundingRect();
+        box.add(std::move(mark), markInk);
         return box;
+    }
+
+    QRectF ink(const QString &characters, FormulaFace face, int level) const
+    {
+        return setText(characters, face, style(level).pixels).outline.boundingRect();
     }
 
     Box symbol(const FormulaNode &node, int level)
     {
         const Style &s = style(level);
-        const QFont &font = node.role == Role::Variable ? s.italic : s.upright;
-        if (node.text == QString(MinusPlus) && !s.hasMinusPlus) {
-            // A "±" turned upside down about the middle of its ink keeps its place between the
-            // others, where a fallback face's "∓" would stand out wider and lighter.
-            const qreal middle = ink(QString(PlusMinus), font).center().y();
-            return text(QString(PlusMinus), font,
-                        QTransform::fromScale(1, -1) * QTransform::fromTranslate(0, 2 * middle));
-        }
-        return text(node.text, font);
+        const bool word = node.role == Role::Word || node.role == Role::Text;
+        return text(node.text, node.role == Role::Variable ? s.italic : s.upright, level,
+                     word ? TextKind::Word : TextKind::Mathematics);
     }
 
-    Box space(int level)
+    // A typed space is a word space; the spacing commands are TeX's, in parts of the height.
+    Box space(const FormulaNode &node, int level)
     {
+        static const QHash<QString, qreal> ems{
+            {QStringLiteral(","), 3.0 / 18}, {QStringLiteral(":"), 4.0 / 18},
+            {QStringLiteral(";"), 5.0 / 18}, {QStringLiteral("quad"), 1.0},
+            {QStringLiteral("qquad"), 2.0},
+        };
+        const Style &s = style(level);
         Box box;
-        box.width = style(level).space;
+        box.width = ems.contains(node.text) ? ems.value(node.text) * s.pixels : s.measures.space;
         return box;
     }
 
@@ -282,17 +283,17 @@ private:
         const bool hasDown = !node.children[2].isEmptyRow();
         const Box up = hasUp ? layout(node.children[1], level + 1, true) : Box{};
         const Box down = hasDown ? layout(node.children[2], level + 1, true) : Box{};
-        const qreal smallCapital = style(level + 1).metrics.capHeight();
+        const qreal smallCapital = style(level + 1).measures.capHeight;
 
         // A power stands on the base's x-height or higher, reaching to the top of a tall base;
         // an index hangs below the baseline, clear of the power.
-        const qreal baseTop = base.ink.isNull() ? s.xHeight : -base.ink.top();
-        int raise = int(std::ceil(std::max(s.xHeight, baseTop - smallCapital / 2)));
+        const qreal baseTop = base.ink.isNull() ? s.measures.xHeight : -base.ink.top();
+        int raise = int(std::ceil(std::max(s.measures.xHeight, baseTop - smallCapital / 2)));
         int lower = int(std::lround(std::max(s.pixels * 0.22, base.ink.bottom())));
         // Its ink clears the x-height, all but a descender, which may dip as in print.
         if (hasUp && !up.ink.isNull()) {
             const qreal bottom = std::min(up.ink.bottom(), style(level + 1).pixels * 0.05);
-            raise = std::max(raise, int(std::ceil(bottom + s.xHeight)));
+            raise = std::max(raise, int(std::ceil(bottom + s.measures.xHeight)));
         }
         if (hasUp && hasDown) {
             const qreal clearance =
@@ -360,7 +361,7 @@ private:
         const Style &s = style(level);
         const Box radicand = layout(node.children[0], level, tight);
         const QRectF body =
-            radicand.ink.isNull() ? QRectF(0, -s.xHeight, s.space, s.xHeight) : radicand.ink;
+            radicand.ink.isNull() ? QRectF(0, -s.measures.xHeight, s.measures.space, s.measures.xHeight) : radicand.ink;
         const int barTop = int(std::floor(body.top() - s.gap - s.rule));
         const int bottom = int(std::ceil(std::max(body.bottom(), 0.0)));
         const qreal height = bottom - barTop;
@@ -405,17 +406,17 @@ private:
     {
         const Style &s = style(level);
         const QString glyph(character);
-        const QRectF own = ink(glyph, s.upright);
+        const QRectF own = ink(glyph, s.upright, level);
         const qreal axis = s.ruleTop + s.rule / 2.0;
         // A bracket grows only for what is clearly taller than itself, such as a fraction;
         // then it reaches past the body as far above the axis as below it.
         if (body.isNull() || body.height() <= own.height() * 1.1)
-            return text(glyph, s.upright);
+            return text(glyph, s.upright, level, TextKind::Mathematics);
         const qreal reach = std::max(axis - body.top(), body.bottom() - axis) + s.pixels * 0.05;
         const qreal stretch = reach / (own.height() / 2);
         const qreal widen = std::min(1.5, 1 + (stretch - 1) * 0.2);
         Box box =
-            text(glyph, s.upright,
+            text(glyph, s.upright, level, TextKind::Mathematics,
                  QTransform::fromTranslate(0, -own.center().y()) *
                      QTransform::fromScale(widen, stretch) * QTransform::fromTranslate(0, axis));
         box.width *= widen;
@@ -441,7 +442,7 @@ private:
         const Style &s = style(level);
         Box box = layout(node.children[0], level, tight);
         const QRectF body =
-            box.ink.isNull() ? QRectF(0, -s.xHeight, box.width, s.xHeight) : box.ink;
+            box.ink.isNull() ? QRectF(0, -s.measures.xHeight, box.width, s.measures.xHeight) : box.ink;
         const qreal bottom = std::floor(body.top() - s.gap);
         if (node.text == QLatin1StringView("overline")) {
             addRule(box, QRectF(body.left(), bottom - s.rule, body.width(), s.rule));
@@ -477,46 +478,116 @@ private:
     }
 
     std::vector<Style> m_styles;
-    QHash<QString, QRectF> m_inks;
 };
 
-// Where to break a row of atoms into `lines` lines at its spaces so that the longest line is
-// as short as it can be: the indices of the spaces, as many as the breaks made.
-std::vector<std::size_t> balancedBreaks(Layouter &layouter, const std::vector<Atom> &atoms,
-                                        int lines)
+QRectF inkOf(const FormulaMark &mark)
 {
-    std::vector<std::size_t> spaces;
-    for (std::size_t i = 1; i + 1 < atoms.size(); ++i)
-        if (atoms[i].isSpace)
-            spaces.push_back(i);
+    switch (mark.kind) {
+    case FormulaMark::Kind::Glyphs:
+        return mark.path.boundingRect();
+    case FormulaMark::Kind::Stroke: {
+        const qreal half = mark.penWidth / 2;
+        return mark.path.boundingRect().adjusted(-half, -half, half, half);
+    }
+    case FormulaMark::Kind::Rule:
+    case FormulaMark::Kind::Picture:
+        break;
+    }
+    return mark.rect;
+}
+
+// A line's box widened to hold all of its ink, an italic letter's overhang and a fraction's
+// bar among it, so that what is measured is what is drawn.
+void coverInk(Box &line)
+{
+    if (line.ink.isNull())
+        return;
+    if (line.ink.left() < 0) {
+        const qreal shift = -line.ink.left();
+        for (FormulaMark &mark : line.marks)
+            translate(mark, QPointF(shift, 0));
+        line.ink.translate(shift, 0);
+        line.width += shift;
+    }
+    line.width = std::max(line.width, line.ink.right());
+    line.coverInk();
+}
+
+// A place where one line ends and the next begins.
+struct LineBreak
+{
+    std::size_t end;  // of the line, past its last atom
+    std::size_t next; // where the next line starts
+    bool inFormula;
+};
+
+// The widths of runs of a row's atoms set side by side, each found in constant time.
+class RunWidths
+{
+public:
+    RunWidths(const Layouter &layouter, const std::vector<Atom> &atoms)
+    {
+        m_upTo.push_back(0);
+        for (std::size_t i = 0; i < atoms.size(); ++i) {
+            m_gaps.push_back(i > 0 ? layouter.gap(atoms[i], 0) : 0);
+            m_upTo.push_back(m_upTo.back() + m_gaps.back() + atoms[i].box.width);
+        }
+    }
+    // Atoms [from, to), without the space before the first.
+    qreal operator()(std::size_t from, std::size_t to) const
+    {
+        return m_upTo[to] - m_upTo[from] - m_gaps[from];
+    }
+
+private:
+    std::vector<qreal> m_upTo;
+    std::vector<qreal> m_gaps;
+};
+
+// Where to break a row of atoms into `lines` lines so that the longest line, with a break
+// inside a formula counted longer, is as short as it can be: the breaks made, in order.
+std::vector<LineBreak> balancedBreaks(const Layouter &layouter, const std::vector<Atom> &atoms,
+                                      int lines)
+{
+    std::vector<LineBreak> places;
+    for (std::size_t i = 0; i < atoms.size(); ++i) {
+        if (atoms[i].breakAt == BreakAt::Space && i > 0 && i + 1 < atoms.size())
+            places.push_back({i, i + 1, false});
+        else if (atoms[i].breakAt == BreakAt::AfterSign)
+            places.push_back({i + 1, i + 1, true});
+    }
     const std::size_t breaks =
-        std::min<std::size_t>(std::size_t(std::max(0, lines - 1)), spaces.size());
+        std::min<std::size_t>(std::size_t(std::max(0, lines - 1)), places.size());
     if (breaks == 0)
         return {};
-    auto widest = [&](const std::vector<std::size_t> &at) {
+    const RunWidths width(layouter, atoms);
+    const qreal formulaBreak = FormulaBreakCost * layouter.style(0).pixels;
+    auto cost = [&](const std::vector<LineBreak> &at) {
         qreal most = 0;
+        qreal extra = 0;
         std::size_t from = 0;
-        for (std::size_t space : at) {
-            most = std::max(most, layouter.rowWidth(atoms, from, space, 0));
-            from = space + 1;
+        for (const LineBreak &place : at) {
+            most = std::max(most, width(from, place.end));
+            extra += place.inFormula ? formulaBreak : 0;
+            from = place.next;
         }
-        return std::max(most, layouter.rowWidth(atoms, from, atoms.size(), 0));
+        return std::max(most, width(from, atoms.size())) + extra;
     };
-    std::vector<std::size_t> best;
-    qreal bestWidth = std::numeric_limits<qreal>::infinity();
+    std::vector<LineBreak> best;
+    qreal bestCost = std::numeric_limits<qreal>::infinity();
+    auto consider = [&](std::vector<LineBreak> at) {
+        if (const qreal c = cost(at); c < bestCost)
+            bestCost = c, best = std::move(at);
+    };
     // At most three lines, so two nested choices cover every way of breaking.
-    for (std::size_t first = 0; first < spaces.size(); ++first) {
+    for (std::size_t first = 0; first < places.size(); ++first) {
         if (breaks == 1) {
-            const std::vector<std::size_t> at{spaces[first]};
-            if (const qreal width = widest(at); width < bestWidth)
-                bestWidth = width, best = at;
+            consider({places[first]});
             continue;
         }
-        for (std::size_t second = first + 1; second < spaces.size(); ++second) {
-            const std::vector<std::size_t> at{spaces[first], spaces[second]};
-            if (const qreal width = widest(at); width < bestWidth)
-                bestWidth = width, best = at;
-        }
+        for (std::size_t second = first + 1; second < places.size(); ++second)
+            if (places[second].end > places[first].next)
+                consider({places[first], places[second]});
     }
     return best;
 }
@@ -528,25 +599,26 @@ FormulaLayout::FormulaLayout(const FormulaNode &formula, const QFont &font, int 
     Layouter layouter(font);
     const QList<FormulaNode> top =
         formula.kind == Kind::Row ? formula.children : QList<FormulaNode>{formula};
-    const std::vector<Atom> atoms = layouter.atoms(top, 0, false);
-    std::vector<std::size_t> ends = balancedBreaks(layouter, atoms, std::min(lines, 3));
-    ends.push_back(atoms.size());
+    const std::vector<Atom> atoms = layouter.atoms(top, 0, false, isSentence(formula));
+    std::vector<LineBreak> breaks = balancedBreaks(layouter, atoms, std::min(lines, 3));
+    breaks.push_back({atoms.size(), atoms.size(), false});
 
     // Every line of text is at least as tall as the face, so texts of one size sit alike.
     const bool text = formula.kind != Kind::Picture;
-    const QFontMetricsF metrics(font);
+    const FaceMeasures &measures = layouter.style(0).measures;
     std::size_t from = 0;
     qreal baseline = 0;
-    for (std::size_t i = 0; i < ends.size(); ++i) {
-        Box line = layouter.row(atoms, from, ends[i], 0);
+    for (std::size_t i = 0; i < breaks.size(); ++i) {
+        Box line = layouter.row(atoms, from, breaks[i].end, 0);
         if (text) {
-            line.ascent = std::max(line.ascent, metrics.ascent());
-            line.descent = std::max(line.descent, metrics.descent());
+            line.ascent = std::max(line.ascent, measures.ascent);
+            line.descent = std::max(line.descent, measures.descent);
         }
+        coverInk(line);
         if (i == 0)
             m_ascent = line.ascent;
         else
-            baseline += m_descent + metrics.leading() + line.ascent;
+            baseline += m_descent + measures.leading + line.ascent;
         m_lines.push_back({line.width, baseline, m_marks.size()});
         for (FormulaMark &mark : line.marks) {
             translate(mark, QPointF(0, baseline));
@@ -554,9 +626,24 @@ FormulaLayout::FormulaLayout(const FormulaNode &formula, const QFont &font, int 
         }
         m_width = std::max(m_width, line.width);
         m_descent = line.descent;
-        from = ends[i] + 1;
+        from = breaks[i].next;
     }
     m_lineCount = int(m_lines.size());
+    m_pixels = int(layouter.style(0).pixels);
+    for (std::size_t i = 0; i < m_lines.size(); ++i) {
+        const std::size_t end = i + 1 < m_lines.size() ? m_lines[i + 1].firstMark : m_marks.size();
+        const QPointF offset((m_width - m_lines[i].width) / 2, m_ascent);
+        for (std::size_t m = m_lines[i].firstMark; m < end; ++m)
+            m_ink = united(m_ink, inkOf(m_marks[m]).translated(offset));
+    }
+}
+
+int FormulaLayout::lineOf(std::size_t index) const
+{
+    const auto after =
+        std::upper_bound(m_lines.cbegin(), m_lines.cend(), index,
+                         [](std::size_t index, const Line &line) { return index < line.firstMark; });
+    return int(after - m_lines.cbegin()) - 1;
 }
 
 QSize FormulaLayout::size() const
@@ -565,43 +652,43 @@ QSize FormulaLayout::size() const
     return QSize(int(std::ceil(m_width)), int(std::ceil(height)));
 }
 
+qreal FormulaLayout::belowBaseline() const
+{
+    return m_lines.back().baseline + m_descent;
+}
+
 void FormulaLayout::draw(QPainter &painter, const QRect &area) const
 {
     // The baselines fall on the pixel grid wherever the block stands.
-    const int top =
-        area.top() + int(std::lround((area.height() - size().height()) / 2.0 + m_ascent));
+    draw(painter, area,
+         area.top() + int(std::lround((area.height() - size().height()) / 2.0 + m_ascent)));
+}
+
+void FormulaLayout::draw(QPainter &painter, const QRect &area, int baseline) const
+{
     painter.save();
-    painter.setPen(Qt::black);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
         const Line &line = m_lines[i];
-        const QPointF origin(std::round(area.left() + (area.width() - line.width) / 2), top);
+        const QPointF origin(std::round(area.left() + (area.width() - line.width) / 2), baseline);
         const std::size_t end = i + 1 < m_lines.size() ? m_lines[i + 1].firstMark : m_marks.size();
         for (std::size_t m = line.firstMark; m < end; ++m) {
             const FormulaMark &mark = m_marks[m];
             switch (mark.kind) {
-            case FormulaMark::Kind::Text:
-                painter.setFont(mark.font);
-                if (mark.transform.type() <= QTransform::TxTranslate) {
-                    painter.drawText(origin + QPointF(mark.transform.dx(), mark.transform.dy()),
-                                     mark.text);
-                } else {
-                    painter.save();
-                    painter.translate(origin);
-                    painter.setTransform(mark.transform, true);
-                    painter.drawText(QPointF(0, 0), mark.text);
-                    painter.restore();
-                }
+            case FormulaMark::Kind::Glyphs:
+                painter.fillPath(mark.path.translated(origin), Qt::black);
                 break;
             case FormulaMark::Kind::Rule:
+                // Rules lie on whole pixels where they can, sharp as a printed bar.
+                painter.setRenderHint(QPainter::Antialiasing, false);
                 painter.fillRect(mark.rect.translated(origin), Qt::black);
+                painter.setRenderHint(QPainter::Antialiasing);
                 break;
             case FormulaMark::Kind::Stroke:
-                painter.save();
-                painter.setRenderHint(QPainter::Antialiasing);
-                painter.setPen(
+                painter.strokePath(
+                    mark.path.translated(origin),
                     QPen(Qt::black, mark.penWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-                painter.drawPath(mark.path.translated(origin));
-                painter.restore();
                 break;
             case FormulaMark::Kind::Picture:
                 painter.drawImage(mark.rect.translated(origin), mark.image);

@@ -5,6 +5,7 @@
 
 #include "FormulaSymbols.h"
 
+#include <QHash>
 #include <QSet>
 
 #include <array>
@@ -23,12 +24,48 @@ constexpr int MostNesting = 12;
 
 struct Token
 {
-    enum class Kind { End, Number, Letters, Command, Sign, Char };
+    enum class Kind { End, Number, Letters, Command, Sign, Char, Text };
     Kind kind = Kind::End;
-    QString text;
+    QString text; // of a Text, what the braces of "\text{…}" hold
     bool spaceBefore = false;
     NamedSymbol sign{}; // for a Sign
+    bool word = false;  // a word of a sentence, or the punctuation that clings to one
 };
+
+// Superscript and subscript characters, typed as they are, and what they raise or lower.
+const QHash<QChar, QChar> &scriptCharacters(bool up)
+{
+    static const QHash<QChar, QChar> superscripts{
+        {u'⁰', u'0'}, {u'¹', u'1'}, {u'²', u'2'}, {u'³', u'3'}, {u'⁴', u'4'}, {u'⁵', u'5'},
+        {u'⁶', u'6'}, {u'⁷', u'7'}, {u'⁸', u'8'}, {u'⁹', u'9'}, {u'⁺', u'+'}, {u'⁻', u'-'},
+        {u'⁼', u'='}, {u'⁽', u'('}, {u'⁾', u')'}, {u'ⁿ', u'n'}, {u'ⁱ', u'i'}};
+    static const QHash<QChar, QChar> subscripts{
+        {u'₀', u'0'}, {u'₁', u'1'}, {u'₂', u'2'}, {u'₃', u'3'}, {u'₄', u'4'}, {u'₅', u'5'},
+        {u'₆', u'6'}, {u'₇', u'7'}, {u'₈', u'8'}, {u'₉', u'9'}, {u'₊', u'+'}, {u'₋', u'-'},
+        {u'₌', u'='}, {u'₍', u'('}, {u'₎', u')'}, {u'ₐ', u'a'}, {u'ₑ', u'e'}, {u'ₒ', u'o'},
+        {u'ₓ', u'x'}, {u'ₙ', u'n'}, {u'ᵢ', u'i'}, {u'ⱼ', u'j'}, {u'ₖ', u'k'}, {u'ₘ', u'm'}};
+    return up ? superscripts : subscripts;
+}
+
+// "x²" as "x^{2}" and "a₁" as "a_{1}", so that typed scripts read as written ones.
+QString withScriptsSpelledOut(const QString &text)
+{
+    QString spelled;
+    spelled.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        const bool up = scriptCharacters(true).contains(text.at(i));
+        const QHash<QChar, QChar> &script = scriptCharacters(up);
+        if (!script.contains(text.at(i))) {
+            spelled += text.at(i++);
+            continue;
+        }
+        spelled += up ? QStringLiteral("^{") : QStringLiteral("_{");
+        while (i < text.size() && script.contains(text.at(i)))
+            spelled += script.value(text.at(i++));
+        spelled += QLatin1Char('}');
+    }
+    return spelled;
+}
 
 bool isApostrophe(QChar c)
 {
@@ -76,8 +113,14 @@ public:
             const bool spaced = skipSpaces();
             Token token = next();
             token.spaceBefore = spaced;
-            if (token.kind == Token::Kind::Command && ignoredCommands().contains(token.text))
+            if (token.kind == Token::Kind::Command && ignoredCommands().contains(token.text)) {
+                // "\left." and "\right." stand for no bracket at all.
+                if ((token.text == QLatin1StringView("left") ||
+                     token.text == QLatin1StringView("right")) &&
+                    at(m_at) == u'.')
+                    ++m_at;
                 continue;
+            }
             tokens.push_back(std::move(token));
             if (tokens.back().kind == Token::Kind::End)
                 return tokens;
@@ -87,10 +130,10 @@ public:
 private:
     static const QSet<QString> &ignoredCommands()
     {
-        static const QSet<QString> names{QStringLiteral("left"), QStringLiteral("right"),
-                                         QStringLiteral(","),    QStringLiteral(";"),
-                                         QStringLiteral("!"),    QStringLiteral(" "),
-                                         QStringLiteral("quad"), QStringLiteral("displaystyle")};
+        static const QSet<QString> names{
+            QStringLiteral("left"), QStringLiteral("right"),        QStringLiteral("!"),
+            QStringLiteral("big"),  QStringLiteral("Big"),          QStringLiteral("bigg"),
+            QStringLiteral("Bigg"), QStringLiteral("displaystyle"), QStringLiteral("textstyle")};
         return names;
     }
 
@@ -146,8 +189,9 @@ private:
     qsizetype lettersLength() const
     {
         qsizetype end = m_at;
+        const QChar::Script script = at(m_at).script();
         while (true) {
-            while (at(end).isLetter())
+            while (at(end).isLetter() && at(end).script() == script)
                 ++end;
             const bool joins = (isApostrophe(at(end)) ||
                                 (at(end) == u'-' && at(end - 1).script() != QChar::Script_Latin)) &&
@@ -168,12 +212,136 @@ private:
         if (end == m_at && m_at < m_text.size())
             ++end;
         Token token = take(Token::Kind::Command, end - m_at);
+        static const QSet<QString> textCommands{QStringLiteral("text"), QStringLiteral("textrm"),
+                                                QStringLiteral("mathrm"), QStringLiteral("mbox")};
+        if (textCommands.contains(token.text) && at(m_at) == u'{')
+            return text();
+        return token;
+    }
+
+    // What the braces after "\text" hold, as it is written, up to the brace that closes them.
+    Token text()
+    {
+        const qsizetype start = ++m_at;
+        int depth = 1;
+        for (; m_at < m_text.size(); ++m_at) {
+            depth += m_text.at(m_at) == u'{' ? 1 : m_text.at(m_at) == u'}' ? -1 : 0;
+            if (depth == 0)
+                break;
+        }
+        Token token;
+        token.kind = Token::Kind::Text;
+        token.text = m_text.mid(start, m_at - start).simplified();
+        if (m_at < m_text.size())
+            ++m_at;
+        else
+            token.kind = Token::Kind::Char, token.text = QStringLiteral("{");
         return token;
     }
 
     const QString &m_text;
     qsizetype m_at = 0;
 };
+
+bool isCharToken(const Token &token, char16_t c)
+{
+    return token.kind == Token::Kind::Char && token.text == QChar(c);
+}
+
+// A "^" or "_" stands before it, or "^{" or "_{": the letters are an index or a power.
+bool isScriptArgument(const std::vector<Token> &tokens, std::size_t i)
+{
+    auto scriptMark = [&](std::size_t at) {
+        return isCharToken(tokens[at], u'^') || isCharToken(tokens[at], u'_');
+    };
+    return (i >= 1 && scriptMark(i - 1)) ||
+           (i >= 2 && isCharToken(tokens[i - 1], u'{') && scriptMark(i - 2));
+}
+
+Role roleOfToken(const Token &token)
+{
+    switch (token.kind) {
+    case Token::Kind::Sign:
+        return token.sign.role;
+    case Token::Kind::Char:
+        return roleOfCharacter(token.text.front());
+    case Token::Kind::Command:
+        if (const auto named = commandSymbol(token.text))
+            return named->role;
+        break;
+    case Token::Kind::Letters:
+        if (const auto named = wordSymbol(token.text))
+            return named->role;
+        break;
+    default:
+        break;
+    }
+    return Role::Ordinary;
+}
+
+// A sign that binds what stands on either side of it into one formula, spaces or none.
+bool isJoiningSign(const Token &token)
+{
+    const Role role = roleOfToken(token);
+    return role == Role::Binary || role == Role::Relation ||
+           (token.kind == Token::Kind::Char && QStringLiteral("^_/").contains(token.text));
+}
+
+// What marks a run of two or three Latin letters beside it as mathematics, not a word.
+bool isMathematical(const Token &token)
+{
+    return token.kind == Token::Kind::Number || token.kind == Token::Kind::Command ||
+           token.kind == Token::Kind::Text || isJoiningSign(token) ||
+           (token.kind == Token::Kind::Char && QStringLiteral("()[]{}|√").contains(token.text));
+}
+
+// The words of a sentence, by the rules of its mathematics: letters of another alphabet than
+// the Latin and Greek, or four Latin letters or more that are no name the reader knows, or two
+// or three that stand apart from any sign, digit or bracket ("it" in "Who wrote it?", not "ax"
+// in "ax + b = 0"); never the letters of an index or a power (the "к" of "E_к"). The
+// punctuation written close to a word is the word's.
+void markWords(std::vector<Token> &tokens)
+{
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        Token &token = tokens[i];
+        if (token.kind != Token::Kind::Letters || isScriptArgument(tokens, i) ||
+            isKnownName(token.text) || isGreek(token.text))
+            continue;
+        const bool shortLatin = isLatin(token.text) && token.text.size() < 4;
+        if (!shortLatin) {
+            token.word = true;
+            continue;
+        }
+        const bool besideMathematics = (i > 0 && isMathematical(tokens[i - 1])) ||
+                                       (i + 1 < tokens.size() && isMathematical(tokens[i + 1]));
+        token.word = token.text.size() > 1 && !besideMathematics;
+    }
+    static const QString after = QStringLiteral(",.;:!?…»“”\"");
+    static const QString before = QStringLiteral("«„“\"");
+    for (std::size_t i = 1; i < tokens.size(); ++i) {
+        Token &token = tokens[i];
+        if (token.kind == Token::Kind::Char && after.contains(token.text) && !token.spaceBefore &&
+            tokens[i - 1].word)
+            token.word = true;
+    }
+    for (std::size_t i = tokens.size() - 1; i-- > 0;) {
+        Token &token = tokens[i];
+        if (token.kind == Token::Kind::Char && before.contains(token.text) &&
+            tokens[i + 1].word && !tokens[i + 1].spaceBefore)
+            token.word = true;
+    }
+}
+
+// Whether a typed space between two tokens of a sentence stays a space between its words, where
+// the line may break, or falls inside a formula, which the layout spaces itself: beside a word
+// it stays; inside brackets, beside a sign, or after a function's name it falls.
+bool keepsSpace(const Token &before, const Token &after, int nesting)
+{
+    if (before.word || after.word)
+        return true;
+    const bool function = roleOfToken(before) == Role::Function;
+    return nesting == 0 && !isJoiningSign(before) && !isJoiningSign(after) && !function;
+}
 
 struct Fault
 {
@@ -205,17 +373,25 @@ private:
     // What ends a row besides the end of the text.
     enum Closer { End, Parenthesis, Bracket, Brace, Bar, LiteralBrace, Comma };
 
+    // Letters that are mathematics, one symbol each: in a formula, "ab" is a times b, and a
+    // function's name with nothing after it to act on is letters too, as in "sqrt(lg)".
     static std::vector<Token> expandedLetters(std::vector<Token> tokens, bool sentence)
     {
+        if (sentence)
+            markWords(tokens);
         std::vector<Token> expanded;
-        for (Token &token : tokens) {
-            const bool split = token.kind == Token::Kind::Letters && !isKnownName(token.text) &&
-                               token.text.size() > 1 && (!sentence || isGreek(token.text));
+        for (std::size_t at = 0; at < tokens.size(); ++at) {
+            Token &token = tokens[at];
+            const bool function = roleOfToken(token) == Role::Function;
+            const bool split = token.kind == Token::Kind::Letters && !token.word &&
+                               token.text.size() > 1 &&
+                               (isLatin(token.text) || isGreek(token.text)) &&
+                               (function ? !startsArgument(tokens[at + 1])
+                                         : !isKnownName(token.text));
             if (!split) {
                 expanded.push_back(std::move(token));
                 continue;
             }
-            // In a formula, "ab" is a times b.
             for (qsizetype i = 0; i < token.text.size(); ++i) {
                 Token letter = token;
                 letter.text = token.text.at(i);
@@ -224,6 +400,31 @@ private:
             }
         }
         return expanded;
+    }
+
+    // Whether `next` can begin what a function before it acts on.
+    static bool startsArgument(const Token &next)
+    {
+        switch (next.kind) {
+        case Token::Kind::End:
+            return false;
+        case Token::Kind::Char:
+            if (QStringLiteral("^_([{|√").contains(next.text))
+                return true;
+            if (QStringLiteral(")]},;/.").contains(next.text))
+                return false;
+            break;
+        case Token::Kind::Sign:
+            return next.sign.text == QStringLiteral("−");
+        case Token::Kind::Command:
+            if (next.text == QLatin1StringView("}"))
+                return false;
+            break;
+        default:
+            return true;
+        }
+        const Role role = roleOfToken(next);
+        return role != Role::Relation && role != Role::Binary && role != Role::Punctuation;
     }
 
     const Token &peek(int ahead = 0) const
@@ -289,7 +490,6 @@ private:
         if (nesting > MostNesting)
             fail(QStringLiteral("brackets nested more than %1 deep").arg(MostNesting));
         QList<FormulaNode> atoms;
-        QList<bool> spaced;
         while (true) {
             const Token &token = peek();
             if (token.kind == Token::Kind::End) {
@@ -304,22 +504,18 @@ private:
             if (isStrayCloser(token))
                 fail(quoted(token.kind == Token::Kind::Command ? "\\" + token.text : token.text) +
                      QStringLiteral(" closes nothing"));
-            if (isChar(token, u'/') && fractionFollows(atoms, spaced)) {
+            if (isChar(token, u'/') && fractionFollows(atoms)) {
                 take();
-                FormulaNode numerator = takeNumerator(atoms, spaced);
+                FormulaNode numerator = takeNumerator(atoms);
                 atoms.last() = FormulaNode::fraction(std::move(numerator), denominator(nesting));
                 continue;
             }
-            if (m_sentence && token.spaceBefore && !atoms.isEmpty()) {
+            if (m_sentence && token.spaceBefore && !atoms.isEmpty() &&
+                keepsSpace(m_tokens[m_at - 1], token, nesting))
                 atoms.append(FormulaNode::space());
-                spaced.append(false);
-            }
-            spaced.append(token.spaceBefore);
             atoms.append(withScripts(atom(nesting), nesting));
-            if (isDegree()) {
+            if (isDegree())
                 atoms.append(FormulaNode::symbol(QStringLiteral("°"), Role::Ordinary));
-                spaced.append(false);
-            }
         }
         return FormulaNode::row(atoms);
     }
@@ -372,10 +568,9 @@ private:
         return isParenthesised(node) ? node.children.front() : node;
     }
 
-    // A slash set up as a fraction: simple operands written close to it on either side, the
-    // left one standing apart from the letters and digits before it, as in "3π/2" or
-    // "(a+b)/(a-b)"; any other slash is drawn as it is.
-    bool fractionFollows(const QList<FormulaNode> &atoms, const QList<bool> &spaced) const
+    // A slash set up as a fraction: simple operands written close to it on either side, as in
+    // "3π/2", "mg/V" or "(a+b)/(a-b)"; any other slash is drawn as it is.
+    bool fractionFollows(const QList<FormulaNode> &atoms) const
     {
         if (atoms.isEmpty() || !isOperand(atoms.last()) || peek().spaceBefore ||
             peek(1).spaceBefore)
@@ -385,49 +580,84 @@ private:
             after.kind == Token::Kind::Letters ? wordSymbol(after.text) : commandSymbol(after.text);
         const bool operandAfter =
             after.kind == Token::Kind::Number || isChar(after, u'(') ||
-            (after.kind == Token::Kind::Letters && after.text != QLatin1StringView("deg") &&
-             (!named || named->role != Role::Function)) ||
+            (after.kind == Token::Kind::Letters && !after.word &&
+             after.text != QLatin1StringView("deg") && (!named || named->role != Role::Function)) ||
             (after.kind == Token::Kind::Command &&
              (isCommand(after, "frac") || isCommand(after, "sqrt") ||
               (named && named->role != Role::Function &&
                isLetter(FormulaNode::symbol(named->text, named->role)))));
         if (!operandAfter)
             return false;
-        const qsizetype start = numeratorStart(atoms, spaced);
-        return start == 0 || spaced[start] || !isNumberOrLetter(atoms[start - 1]);
+        // A word written close to it keeps the slash as it is: "км/год".
+        const qsizetype start = numeratorStart(atoms);
+        return start == 0 || !isWordSymbol(atoms[start - 1]);
     }
-    static bool isNumberOrLetter(const FormulaNode &node)
+    static bool isWordSymbol(const FormulaNode &node)
     {
-        return isNumber(node) || isLetter(node) ||
-               (node.kind == Kind::Symbol && node.role == Role::Word);
+        return node.kind == Kind::Symbol && node.role == Role::Word;
     }
-    // "3π" before a slash is one numerator.
-    static qsizetype numeratorStart(const QList<FormulaNode> &atoms, const QList<bool> &spaced)
+    // A letter or number, with its power or index: one factor of a product.
+    static bool isFactor(const FormulaNode &node)
     {
-        const qsizetype last = atoms.size() - 1;
-        if (last > 0 && isLetter(atoms[last]) && !spaced[last] && isNumber(atoms[last - 1]))
-            return last - 1;
-        return last;
+        if (node.kind == Kind::Scripts)
+            return isFactor(node.children.front());
+        return isNumber(node) || isLetter(node);
     }
-    static FormulaNode takeNumerator(QList<FormulaNode> &atoms, QList<bool> &spaced)
+    static bool isFunction(const FormulaNode &node)
     {
-        const qsizetype start = numeratorStart(atoms, spaced);
+        if (node.kind == Kind::Scripts)
+            return isFunction(node.children.front());
+        return node.kind == Kind::Symbol && node.role == Role::Function;
+    }
+    // The numerator is the whole product before the slash ("3π", "mv^2"), with the function
+    // that acts on it: "sin α/a" is (sin α)/a; sin(α/a) is written so.
+    static qsizetype numeratorStart(const QList<FormulaNode> &atoms)
+    {
+        qsizetype start = atoms.size() - 1;
+        if (!isFactor(atoms[start]))
+            return start;
+        while (start > 0 && isFactor(atoms[start - 1]))
+            --start;
+        if (start > 0 && isFunction(atoms[start - 1]))
+            --start;
+        return start;
+    }
+    static FormulaNode takeNumerator(QList<FormulaNode> &atoms)
+    {
+        const qsizetype start = numeratorStart(atoms);
         if (start == atoms.size() - 1)
             return operand(atoms.last());
-        FormulaNode numerator = FormulaNode::row({atoms[start], atoms[start + 1]});
-        atoms.remove(start);
-        spaced.remove(start);
+        FormulaNode numerator = FormulaNode::row(atoms.mid(start));
+        atoms.remove(start, atoms.size() - 1 - start);
         return numerator;
     }
 
-    // The part after a slash, with "2π" as one part as before it.
+    // Whether the next token is one more factor of a product written close: "2πr", "bc".
+    bool factorFollows() const
+    {
+        const Token &next = peek();
+        if (next.spaceBefore || next.word)
+            return false;
+        if (next.kind == Token::Kind::Number)
+            return true;
+        const auto named = next.kind == Token::Kind::Letters  ? wordSymbol(next.text)
+                           : next.kind == Token::Kind::Command ? commandSymbol(next.text)
+                                                               : std::nullopt;
+        if (next.kind == Token::Kind::Letters && !named)
+            return next.text.size() == 1 && roleOfCharacter(next.text.front()) == Role::Variable;
+        return named && isLetter(FormulaNode::symbol(named->text, named->role));
+    }
+
+    // The part after a slash: the whole product written close to it, as before it.
     FormulaNode denominator(int nesting)
     {
         FormulaNode part = operand(withScripts(atom(nesting), nesting));
-        if (!isNumber(part) || peek().spaceBefore || peek().kind != Token::Kind::Letters ||
-            peek().text.size() != 1)
+        if (!isFactor(part) || !factorFollows())
             return part;
-        return FormulaNode::row({part, withScripts(atom(nesting), nesting)});
+        QList<FormulaNode> factors{part};
+        while (factorFollows())
+            factors.append(withScripts(atom(nesting), nesting));
+        return FormulaNode::row(factors);
     }
 
     FormulaNode withScripts(FormulaNode base, int nesting)
@@ -486,10 +716,15 @@ private:
             return command(token, nesting);
         case Token::Kind::Sign:
             return FormulaNode::symbol(token.sign.text, token.sign.role);
+        case Token::Kind::Text:
+            return token.text.isEmpty() ? FormulaNode::row()
+                                        : FormulaNode::symbol(token.text, Role::Text);
         case Token::Kind::Char:
             break;
         }
-        const QChar c = token.text.front();
+        if (token.word)
+            return FormulaNode::symbol(token.text, Role::Word);
+        const QChar c = canonicalCharacter(token.text.front());
         if (c == u'(')
             return FormulaNode::fence(u'(', row(Parenthesis, nesting + 1), u')');
         if (c == u'[')
@@ -502,7 +737,7 @@ private:
             fail(quoted(token.text) + QStringLiteral(" has nothing before it to raise or lower"));
         if (c == u'√')
             return FormulaNode::root(operand(atom(nesting)), FormulaNode::row());
-        return FormulaNode::symbol(token.text, roleOfCharacter(c));
+        return FormulaNode::symbol(QString(c), roleOfCharacter(c));
     }
 
     FormulaNode letters(const Token &token, int nesting)
@@ -513,13 +748,14 @@ private:
             return nthRoot(nesting);
         if (token.text == QLatin1StringView("deg"))
             return FormulaNode::symbol(QStringLiteral("°"), Role::Ordinary);
+        if (token.word)
+            return FormulaNode::symbol(token.text, Role::Word);
         if (const auto named = wordSymbol(token.text))
             return FormulaNode::symbol(named->text, named->role);
-        if (token.text.size() == 1)
-            return FormulaNode::symbol(token.text, isLatin(token.text) || !m_sentence
-                                                       ? roleOfCharacter(token.text.front())
-                                                       : Role::Word);
-        return FormulaNode::symbol(token.text, Role::Word);
+        // Letters of another alphabet in a formula are an index or a power: text, as "E_к".
+        if (token.text.size() > 1 || !(isLatin(token.text) || isGreek(token.text)))
+            return FormulaNode::symbol(token.text, Role::Text);
+        return FormulaNode::symbol(token.text, roleOfCharacter(token.text.front()));
     }
 
     // "root(3, x)": the index, a comma, the radicand.
@@ -551,7 +787,15 @@ private:
     FormulaNode command(const Token &token, int nesting)
     {
         const QString &name = token.text;
-        if (name == QLatin1StringView("frac")) {
+        static const QHash<QString, QString> spaces{
+            {QStringLiteral(","), QStringLiteral(",")},   {QStringLiteral(":"), QStringLiteral(":")},
+            {QStringLiteral(">"), QStringLiteral(":")},   {QStringLiteral(";"), QStringLiteral(";")},
+            {QStringLiteral(" "), QStringLiteral(" ")},   {QStringLiteral("quad"), QStringLiteral("quad")},
+            {QStringLiteral("qquad"), QStringLiteral("qquad")}};
+        if (const auto space = spaces.constFind(name); space != spaces.cend())
+            return FormulaNode::space(*space);
+        if (name == QLatin1StringView("frac") || name == QLatin1StringView("dfrac") ||
+            name == QLatin1StringView("tfrac")) {
             FormulaNode numerator = argument(nesting);
             return FormulaNode::fraction(std::move(numerator), argument(nesting));
         }
@@ -609,10 +853,12 @@ bool isConstructName(const QString &letters)
 
 ParsedFormula parseFormula(const QString &text)
 {
-    std::vector<Token> tokens = Tokenizer(text).tokens();
-    const bool sentence = std::any_of(tokens.cbegin(), tokens.cend(), [](const Token &token) {
-        return token.kind == Token::Kind::Letters && isWord(token.text);
-    });
+    const QString spelled = withScriptsSpelledOut(text);
+    std::vector<Token> tokens = Tokenizer(spelled).tokens();
+    bool sentence = false;
+    for (std::size_t i = 0; i < tokens.size() && !sentence; ++i)
+        sentence = tokens[i].kind == Token::Kind::Letters && isWord(tokens[i].text) &&
+                   !isScriptArgument(tokens, i);
     try {
         return {Parser(std::move(tokens), sentence).formula(), {}};
     } catch (const Fault &fault) {

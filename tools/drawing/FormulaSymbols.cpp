@@ -81,6 +81,11 @@ const QHash<QString, NamedSymbol> &signCommands()
         {"to", {"→", Role::Relation}},         {"rightarrow", {"→", Role::Relation}},
         {"Rightarrow", {"⇒", Role::Relation}}, {"Leftrightarrow", {"⇔", Role::Relation}},
         {"iff", {"⇔", Role::Relation}},        {"cdot", {"·", Role::Binary}},
+        {"leqslant", {"≤", Role::Relation}},   {"geqslant", {"≥", Role::Relation}},
+        {"lt", {"<", Role::Relation}},         {"gt", {">", Role::Relation}},
+        {"implies", {"⇒", Role::Relation}},    {"Longrightarrow", {"⇒", Role::Relation}},
+        {"longrightarrow", {"→", Role::Relation}}, {"Longleftrightarrow", {"⇔", Role::Relation}},
+        {"colon", {":", Role::Binary}},        {"ast", {"·", Role::Binary}},
         {"times", {"×", Role::Binary}},        {"div", {"÷", Role::Binary}},
         {"pm", {"±", Role::Binary}},           {"mp", {"∓", Role::Binary}},
         {"cup", {"∪", Role::Binary}},          {"cap", {"∩", Role::Binary}},
@@ -150,7 +155,7 @@ std::optional<TypedSign> asciiSign(QStringView text)
 Role roleOfCharacter(QChar c)
 {
     static const QString relations = QStringLiteral("=<>≤≥≠≈≡∼∈∉⊂⊆⊃⊥∥→⇒⇔");
-    static const QString binaries = QStringLiteral("+−±∓·×÷∪∩∖∘");
+    static const QString binaries = QStringLiteral("+−±∓·×÷∪∩∖∘:");
     if (relations.contains(c))
         return Role::Relation;
     if (binaries.contains(c))
@@ -163,4 +168,12 @@ Role roleOfCharacter(QChar c)
     if (c.isLetter() && c.script() == QChar::Script_Latin)
         return Role::Variable;
     return Role::Ordinary;
+}
+
+QChar canonicalCharacter(QChar c)
+{
+    static const QHash<QChar, QChar> twins{
+        {u'⩽', u'≤'}, {u'⩾', u'≥'}, {u'⋅', u'·'}, {u'∙', u'·'}, {u'∶', u':'}, {u'≦', u'≤'},
+        {u'≧', u'≥'}, {u'∗', u'·'}, {u'⟹', u'⇒'}, {u'⟺', u'⇔'}, {u'⟶', u'→'}};
+    return twins.value(c, c);
 }

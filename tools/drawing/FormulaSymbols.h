@@ -39,3 +39,6 @@ std::optional<TypedSign> asciiSign(QStringView text);
 
 // How a single character is set when it is typed as it is: "≤" as a relation, "α" as a variable.
 FormulaNode::Role roleOfCharacter(QChar character);
+
+// The one character a sign is drawn with, of those that spell it: "⩽" is "≤", "⋅" is "·".
+QChar canonicalCharacter(QChar character);

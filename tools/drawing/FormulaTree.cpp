@@ -23,6 +23,7 @@ enum class Side {
     Close,
     Space,
     Word,
+    Text, // text inside mathematics: "м/с" of "5 \text{м/с}"
     Sign, // a binary sign standing for itself: "−x"
 };
 
@@ -39,6 +40,8 @@ Side sideOf(Role role)
         return Side::Punctuation;
     case Role::Word:
         return Side::Word;
+    case Role::Text:
+        return Side::Text;
     case Role::Variable:
     case Role::Ordinary:
         break;
@@ -75,7 +78,8 @@ Side rightSide(const FormulaNode &node)
 bool isUnary(Side before)
 {
     return before == Side::Binary || before == Side::Relation || before == Side::Punctuation ||
-           before == Side::Open || before == Side::Function;
+           before == Side::Open || before == Side::Function || before == Side::Space ||
+           before == Side::Word;
 }
 
 FormulaSpace spaceBetween(Side a, Side b, bool tight)
@@ -86,6 +90,9 @@ FormulaSpace spaceBetween(Side a, Side b, bool tight)
         return tight ? FormulaSpace::None : FormulaSpace::Whole;
     if (a == Side::Punctuation)
         return FormulaSpace::Whole;
+    // A unit after its number stands a thin space apart; an index is set close.
+    if (b == Side::Text && (a == Side::Ordinary || a == Side::Close))
+        return tight ? FormulaSpace::None : FormulaSpace::Half;
     const bool function =
         (a == Side::Function && b != Side::Open) ||
         (b == Side::Function && (a == Side::Ordinary || a == Side::Close || a == Side::Function));
@@ -137,10 +144,11 @@ FormulaNode FormulaNode::symbol(const QString &text, Role role)
     return node;
 }
 
-FormulaNode FormulaNode::space()
+FormulaNode FormulaNode::space(const QString &command)
 {
     FormulaNode node;
     node.kind = Kind::Space;
+    node.text = command;
     return node;
 }
 

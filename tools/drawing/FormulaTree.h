@@ -16,7 +16,8 @@ struct FormulaNode
     enum class Kind {
         Row,      // children side by side
         Symbol,   // a letter, number, name or sign: `text`, set after its `role`
-        Space,    // a space a sentence's writer typed, kept between its words
+        Space,    // a space a sentence's writer typed, kept between its words (`text` empty), or
+                  // one of TeX's spacing commands: `text` "," ":" ";" "quad" "qquad"
         Scripts,  // children: base, superscript, subscript (an empty row where there is none)
         Fraction, // children: numerator, denominator
         Root,     // children: radicand, index (an empty row for a square root)
@@ -33,6 +34,7 @@ struct FormulaNode
         Relation,    // = < ≤ ∈ → …: a space on each side
         Punctuation, // a comma: a thin space after it
         Word,        // a word of a sentence: upright, as written
+        Text,        // text inside mathematics, as a Cyrillic index or \text{м/с}: upright
     };
 
     Kind kind = Kind::Row;
@@ -43,7 +45,7 @@ struct FormulaNode
 
     static FormulaNode row(QList<FormulaNode> children = {});
     static FormulaNode symbol(const QString &text, Role role);
-    static FormulaNode space();
+    static FormulaNode space(const QString &command = {});
     static FormulaNode scripts(FormulaNode base, FormulaNode superscript, FormulaNode subscript);
     static FormulaNode fraction(FormulaNode numerator, FormulaNode denominator);
     static FormulaNode root(FormulaNode radicand, FormulaNode index);

@@ -13,28 +13,38 @@
 
 namespace {
 
-// One kind of picture: its size, frame, and the character heights its text may take.
+// One kind of picture: its size, frame, the character heights its text may take, and the
+// margin nothing drawn comes closer than to the frame's inner edge.
 struct PictureStyle
 {
     QSize size;
     FrameStyle frame;
     int designPixels;
     int smallestPixels; // below this a pupil could no longer read it at the screen's distance
+    int margin;
 };
 
 const PictureStyle QuestionStyle{PicturePlaces::QuestionPicture.design, FrameStyle::Question,
-                                 QuestionFormulaPixels, 24};
+                                 QuestionFormulaPixels, 24, 3};
 const PictureStyle AnswerStyle{PicturePlaces::AnswerTile.design, FrameStyle::Answer,
-                               AnswerFormulaPixels, 18};
+                               AnswerFormulaPixels, 18, 2};
 
 const PictureStyle &styleOf(PlannedPicture::Kind kind)
 {
     return kind == PlannedPicture::Kind::Question ? QuestionStyle : AnswerStyle;
 }
 
+// Where a picture's text may stand: inside the frame; its ink keeps the margin from the edge.
 QRect interiorOf(const PictureStyle &style)
 {
     return frameInterior(QRect(QPoint(0, 0), style.size), style.frame);
+}
+
+// Where a teacher's picture stands, all of it ink: the inside less the margin.
+QRect pictureAreaOf(const PictureStyle &style)
+{
+    const int m = style.margin;
+    return interiorOf(style).adjusted(m, m, -m, -m);
 }
 
 // The side of a formula with its equals sign, where the formula's own spacing sets it apart.
@@ -68,20 +78,17 @@ const QImage &emptyFrame(const PictureStyle &style)
     return found->second;
 }
 
-QImage framed(const PictureStyle &style, const FormulaLayout &layout)
+
+// The layout drawn in the frame, centred, or with its first baseline on the row given.
+QImage framed(const PictureStyle &style, const FormulaLayout &layout,
+              std::optional<int> baseline = std::nullopt)
 {
     QImage image = emptyFrame(style);
     QPainter painter(&image);
-    layout.draw(painter, interiorOf(style));
+    const QRect interior = interiorOf(style);
+    layout.draw(painter, interior,
+                baseline ? *baseline : baselineIn(layout, interior, style.margin));
     return image;
-}
-
-DrawnPicture drawnTeacherPicture(const SourceText &source, const PictureStyle &style)
-{
-    const TeacherPicture picture = readPicture(source.picture, interiorOf(style).size());
-    if (!picture.fault.isEmpty())
-        return {{}, QStringLiteral("\"%1\": %2").arg(source.text, picture.fault)};
-    return {framed(style, FormulaLayout(FormulaNode::picture(picture.image), QFont())), {}};
 }
 
 bool isPlainFormula(const SourceText &source)
@@ -103,6 +110,103 @@ QByteArray encoded(const QImage &image)
     return encodeJpeg(image, options);
 }
 
+// The text of a picture laid out at the largest size up to `largestPixels` at which it fits.
+std::optional<FormulaLayout> fitted(const PlannedPicture &picture, int largestPixels)
+{
+    const PictureStyle &style = styleOf(picture.kind);
+    return fitFormula(shownFormula(picture), interiorOf(style).size(),
+                      formulaFont(style.designPixels), largestPixels, style.smallestPixels,
+                      style.margin);
+}
+
+QString tooLargeFault(const PlannedPicture &picture)
+{
+    const PictureStyle &style = styleOf(picture.kind);
+    return QStringLiteral("\"%1\" does not fit its %2 × %3 picture even at %4 px%5; shorten it")
+        .arg(picture.text)
+        .arg(style.size.width())
+        .arg(style.size.height())
+        .arg(style.smallestPixels)
+        .arg(isSentence(shownFormula(picture))
+                 ? QStringLiteral(" on %1 lines").arg(MostSentenceLines)
+                 : QString());
+}
+
+// A sentence over a teacher's picture takes at most this part of the inside's height.
+constexpr qreal CaptionShare = 0.45;
+
+DrawnPicture drawnTeacherPicture(const PlannedPicture &planned, const PictureStyle &style)
+{
+    const SourceText &source = planned.source;
+    QImage image = emptyFrame(style);
+    QPainter painter(&image);
+    QRect area = pictureAreaOf(style);
+    if (source.hasCaption()) {
+        // The sentence stands at the top; the picture fills what its ink leaves below.
+        const QRect interior = interiorOf(style);
+        const QRect room(interior.topLeft(),
+                         QSize(interior.width(), int(interior.height() * CaptionShare)));
+        const std::optional<FormulaLayout> caption =
+            fitFormula(source.formula, room.size(), formulaFont(style.designPixels),
+                       style.designPixels, style.smallestPixels, style.margin);
+        if (!caption)
+            return {{}, tooLargeFault(planned)};
+        const int baseline = baselineIn(*caption, room, style.margin);
+        caption->draw(painter, room, baseline);
+        const int inkBottom =
+            int(std::ceil(baseline - caption->ascent() + caption->ink().bottom()));
+        area.setTop(inkBottom + style.margin);
+    }
+    const TeacherPicture picture = readPicture(source.picture, area.size());
+    if (!picture.fault.isEmpty())
+        return {{}, QStringLiteral("\"%1\": %2").arg(source.text, picture.fault)};
+    painter.drawImage(area.topLeft() + QPoint((area.width() - picture.image.width()) / 2,
+                                              (area.height() - picture.image.height()) / 2),
+                      picture.image);
+    return {image, {}};
+}
+
+// The answers that are texts, set alike: at the size at which the largest of them fits, every
+// one at that size, on one baseline where their lines leave room for it, else each centred.
+void drawAnswersAlike(const QList<PlannedPicture> &pictures, QList<DrawnPicture> &drawn)
+{
+    const PictureStyle &style = AnswerStyle;
+    std::vector<std::pair<qsizetype, FormulaLayout>> alone;
+    int common = style.designPixels;
+    for (qsizetype i = 0; i < pictures.size(); ++i) {
+        if (pictures[i].kind != PlannedPicture::Kind::Answer || pictures[i].source.isPicture())
+            continue;
+        std::optional<FormulaLayout> layout = fitted(pictures[i], style.designPixels);
+        if (!layout) {
+            drawn[i] = {{}, tooLargeFault(pictures[i])};
+            continue;
+        }
+        common = std::min(common, layout->pixels());
+        alone.emplace_back(i, std::move(*layout));
+    }
+    std::vector<std::pair<qsizetype, FormulaLayout>> alike;
+    qreal ascent = 0;
+    qreal below = 0;
+    for (auto &[i, layout] : alone) {
+        // A smaller size fits what the larger did; the one set alone is kept if it would not.
+        std::optional<FormulaLayout> atCommon = fitted(pictures[i], common);
+        FormulaLayout &chosen = atCommon && atCommon->pixels() == common ? *atCommon : layout;
+        ascent = std::max(ascent, chosen.ascent());
+        below = std::max(below, chosen.belowBaseline());
+        alike.emplace_back(i, std::move(chosen));
+    }
+    const QRect interior = interiorOf(style);
+    const int baseline =
+        interior.top() + int(std::lround((interior.height() - (ascent + below)) / 2.0 + ascent));
+    const bool oneBaseline =
+        std::all_of(alike.cbegin(), alike.cend(), [&](const auto &answer) {
+            return keepsMargin(answer.second, interior, style.margin, baseline);
+        });
+    for (const auto &[i, layout] : alike)
+        drawn[i] = {framed(style, layout, oneBaseline ? std::optional(baseline) : std::nullopt),
+                    {}};
+}
+
 } // namespace
 
 QSize pictureSize(PlannedPicture::Kind kind)
@@ -110,26 +214,33 @@ QSize pictureSize(PlannedPicture::Kind kind)
     return styleOf(kind).size;
 }
 
+QSize pictureArea(PlannedPicture::Kind kind)
+{
+    return pictureAreaOf(styleOf(kind)).size();
+}
+
 DrawnPicture drawImage(const PlannedPicture &picture)
 {
     const PictureStyle &style = styleOf(picture.kind);
+    if (const QString fault = formulaFontFault(); !fault.isEmpty())
+        return {{}, fault};
     if (picture.source.isPicture())
-        return drawnTeacherPicture(picture.source, style);
-    const FormulaNode shown = shownFormula(picture);
-    const std::optional<FormulaLayout> layout =
-        fitFormula(shown, interiorOf(style).size(), formulaFont(style.designPixels),
-                   style.designPixels, style.smallestPixels);
+        return drawnTeacherPicture(picture, style);
+    const std::optional<FormulaLayout> layout = fitted(picture, style.designPixels);
     if (!layout)
-        return {
-            {},
-            QStringLiteral("\"%1\" does not fit its %2 × %3 picture even at %4 px%5; shorten it")
-                .arg(picture.text)
-                .arg(style.size.width())
-                .arg(style.size.height())
-                .arg(style.smallestPixels)
-                .arg(isSentence(shown) ? QStringLiteral(" on %1 lines").arg(MostSentenceLines)
-                                       : QString())};
+        return {{}, tooLargeFault(picture)};
     return {framed(style, *layout), {}};
+}
+
+QList<DrawnPicture> drawQuestionPictures(const QList<PlannedPicture> &pictures)
+{
+    QList<DrawnPicture> drawn(pictures.size());
+    for (qsizetype i = 0; i < pictures.size(); ++i) {
+        if (pictures[i].kind == PlannedPicture::Kind::Question || pictures[i].source.isPicture())
+            drawn[i] = drawImage(pictures[i]);
+    }
+    drawAnswersAlike(pictures, drawn);
+    return drawn;
 }
 
 std::optional<SourceError> pictureFault(const PlannedPicture &picture)
@@ -140,9 +251,9 @@ std::optional<SourceError> pictureFault(const PlannedPicture &picture)
     return SourceError{picture.line, drawn.fault, picture.question};
 }
 
-QByteArray drawPicture(const PlannedPicture &picture)
+QByteArray encodedPicture(const QImage &image)
 {
-    return encoded(drawImage(picture).image);
+    return image.isNull() ? QByteArray() : encoded(image);
 }
 
 bool questionTakesEquals(const Question &question)
@@ -197,9 +308,12 @@ DrawnImages drawQuestionImages(const QuestionSet &set)
     DrawnImages drawn;
     for (qsizetype index = 0; index < set.questions().size(); ++index) {
         QuestionImages images;
-        for (const PlannedPicture &picture :
-             picturesOfQuestion(set.questions()[index], int(index + 1))) {
-            DrawnPicture image = drawImage(picture);
+        const QList<PlannedPicture> pictures =
+            picturesOfQuestion(set.questions()[index], int(index + 1));
+        QList<DrawnPicture> made = drawQuestionPictures(pictures);
+        for (qsizetype i = 0; i < pictures.size(); ++i) {
+            const PlannedPicture &picture = pictures[i];
+            DrawnPicture &image = made[i];
             if (!image.fault.isEmpty())
                 drawn.errors.append({picture.line, image.fault, picture.question});
             else if (picture.kind == PlannedPicture::Kind::Question)

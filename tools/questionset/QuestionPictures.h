@@ -35,8 +35,10 @@ struct PlannedPicture
     bool equalsSign = false; // at the end of a question, at the start of an answer
 };
 
-// The size of the pictures of a kind.
+// The size of the pictures of a kind, and the room a teacher's picture fills in one: inside the
+// frame, clear of it by the margin.
 QSize pictureSize(PlannedPicture::Kind kind);
+QSize pictureArea(PlannedPicture::Kind kind);
 
 // Whether the question's own picture, and that of one of its answers, carry an equals sign
 // under the question's rule (see EqualsSigns).
@@ -59,11 +61,16 @@ struct DrawnPicture
 // and centred. Needs a QGuiApplication for the fonts.
 DrawnPicture drawImage(const PlannedPicture &picture);
 
+// The pictures of one question, from picturesOfQuestion(), in its order: the answers that are
+// texts set alike, so that none stands out: one character height for all, the largest at
+// which every one fits, and one baseline, each centred across its tile.
+QList<DrawnPicture> drawQuestionPictures(const QList<PlannedPicture> &pictures);
+
 // Why the picture cannot be drawn legibly, or nothing when it can.
 std::optional<SourceError> pictureFault(const PlannedPicture &picture);
 
-// The picture as a baseline JPEG file; the picture must be free of faults.
-QByteArray drawPicture(const PlannedPicture &picture);
+// A drawn picture as a baseline JPEG file; none for no picture.
+QByteArray encodedPicture(const QImage &image);
 
 // The pictures of one question in the order of its file: the question, then its seven
 // answers, the right one first.

@@ -4,6 +4,7 @@
 #include "QuestionSet.h"
 
 #include "FormulaParser.h"
+#include "FormulaTree.h"
 #include "ShownText.h"
 #include "TeacherPicture.h"
 
@@ -29,8 +30,11 @@ struct Texts
 // before, if any.
 std::optional<int> remember(QHash<QString, int> &seen, const SourceText &source, int value)
 {
-    const QString key = source.isPicture() ? QStringLiteral("picture:") + source.picture
-                                           : lookAlikeKey(source.text);
+    const QString key = source.isPicture()
+                            ? QStringLiteral("picture:") + source.picture + QLatin1Char('\n') +
+                                  (source.hasCaption() ? lookAlikeKey(formulaText(source.formula))
+                                                       : QString())
+                            : lookAlikeKey(source.text);
     if (const auto earlier = seen.constFind(key); earlier != seen.cend())
         return *earlier;
     seen.insert(key, value);
@@ -70,6 +74,7 @@ private:
     void readComment(const QString &comment, int line);
     SourceText entry(const QString &typed, int line);
     SourceText pictureEntry(const QString &name, int line);
+    SourceText captionedPictureEntry(const QString &caption, const QString &name, int line);
     void startQuestion(const SourceText &source);
     void addAnswer(const SourceText &source);
     void closeQuestion();
@@ -137,6 +142,10 @@ SourceText Reader::entry(const QString &typed, int line)
                                             QRegularExpression::CaseInsensitiveOption);
     if (const QRegularExpressionMatch match = picture.match(typed); match.hasMatch())
         return pictureEntry(match.captured(1).trimmed(), line);
+    static const QRegularExpression captioned(QStringLiteral("^(.*?\\S)\\s+picture\\s*:(.*)$"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    if (const QRegularExpressionMatch match = captioned.match(typed); match.hasMatch())
+        return captionedPictureEntry(match.captured(1), match.captured(2).trimmed(), line);
 
     ParsedFormula parsed = parseFormula(typed);
     if (!parsed.fault.isEmpty()) {
@@ -164,6 +173,16 @@ SourceText Reader::pictureEntry(const QString &name, int line)
     if (const auto fault = pictureFault(path))
         fail(line, Texts::tr("picture \"%1\": %2").arg(excerpt(name), *fault));
     return {text, line, {}, path};
+}
+
+// "За графіком знайдіть швидкість. picture: graph.png": the sentence is read as any text.
+SourceText Reader::captionedPictureEntry(const QString &caption, const QString &name, int line)
+{
+    SourceText picture = pictureEntry(name, line);
+    const SourceText sentence = entry(caption, line);
+    picture.text = sentence.text + QLatin1Char(' ') + picture.text;
+    picture.formula = sentence.formula;
+    return picture;
 }
 
 void Reader::startQuestion(const SourceText &source)

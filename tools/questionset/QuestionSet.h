@@ -14,12 +14,16 @@
 // the line it was written on, so that every fault can name its line.
 struct SourceText
 {
-    QString text; // as the picture shows it, on one line: "sin(π/2 + α)", or "picture: map.png"
+    // As the picture shows it, on one line: "sin(π/2 + α)", "picture: map.png", or a sentence
+    // over a picture, "За графіком знайдіть швидкість. picture: graph.png".
+    QString text;
     int line = 0;
-    FormulaNode formula; // what the picture shows, when it is no picture file
+    FormulaNode formula; // what the picture shows, when it is no picture file; or its sentence
     QString picture;     // the path of the picture file, when it is one
 
     bool isPicture() const { return !picture.isEmpty(); }
+    // A picture with a sentence above it.
+    bool hasCaption() const { return isPicture() && !formula.isEmptyRow(); }
 };
 
 // Where a question's pictures carry equals signs, as a comment line of the set says:
@@ -65,6 +69,8 @@ struct Question
 //     A: -sin alpha
 //     ...                   (seven answers in all)
 //     A: picture: graph.png <- a picture file, named from the set's own folder
+//     Q: За графіком знайдіть швидкість. picture: graph.png
+//                           <- a sentence with the picture under it
 //
 // Texts are read by parseFormula(), so "pi/2", "\frac{\pi}{2}" and "π/2" are the same text,
 // after shownText(), so a text is what its picture shows: two texts that would look the same

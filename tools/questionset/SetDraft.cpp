@@ -26,7 +26,10 @@ void SetDraft::update(const QByteArray &utf8, const QString &pictureFolder)
         }
     }
     m_measured = std::move(measured);
-    m_drawn.removeIf([this](const auto &entry) { return !m_measured.contains(entry.key()); });
+    QSet<QString> questionKeys;
+    for (qsizetype index = 0; index < questions().size(); ++index)
+        questionKeys.insert(keyOf(picturesOfQuestion(questions()[index], int(index + 1))));
+    m_drawn.removeIf([&](const auto &entry) { return !questionKeys.contains(entry.key()); });
     std::stable_sort(m_faults.begin(), m_faults.end(),
                      [](const SourceError &a, const SourceError &b) { return a.line < b.line; });
 }
@@ -51,23 +54,36 @@ SetDraft::QuestionState SetDraft::stateOf(int index) const
 
 QList<SetDraft::Picture> SetDraft::picturesOf(int index)
 {
+    const QList<PlannedPicture> planned = picturesOfQuestion(questions()[index], index + 1);
+    // A question's answers are set alike, so they are drawn together, again when any changes.
+    const QString key = keyOf(planned);
+    auto drawn = m_drawn.find(key);
+    if (drawn == m_drawn.end()) {
+        QList<QByteArray> files;
+        for (const DrawnPicture &picture : drawQuestionPictures(planned))
+            files.append(encodedPicture(picture.image));
+        drawn = m_drawn.insert(key, files);
+    }
     QList<Picture> pictures;
-    for (const PlannedPicture &planned : picturesOfQuestion(questions()[index], index + 1)) {
-        if (m_faultyLines.contains(planned.line)) {
-            pictures.append({planned, {}, {}, true});
+    for (qsizetype i = 0; i < planned.size(); ++i) {
+        if (m_faultyLines.contains(planned[i].line)) {
+            pictures.append({planned[i], {}, {}, true});
             continue;
         }
-        Picture picture{planned, {}, faultOf(planned, m_measured)};
-        if (!picture.fault) {
-            const QString key = keyOf(planned);
-            auto drawn = m_drawn.find(key);
-            if (drawn == m_drawn.end())
-                drawn = m_drawn.insert(key, drawPicture(planned));
-            picture.jpeg = *drawn;
-        }
+        Picture picture{planned[i], {}, faultOf(planned[i], m_measured)};
+        if (!picture.fault)
+            picture.jpeg = drawn->value(i);
         pictures.append(std::move(picture));
     }
     return pictures;
+}
+
+QString SetDraft::keyOf(const QList<PlannedPicture> &pictures)
+{
+    QString key;
+    for (const PlannedPicture &picture : pictures)
+        key += keyOf(picture) + QChar(u'\x1f');
+    return key;
 }
 
 // A picture file is known by its path, which moves with the text's folder.

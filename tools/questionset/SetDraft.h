@@ -50,13 +50,15 @@ public:
 
 private:
     static QString keyOf(const PlannedPicture &picture);
+    static QString keyOf(const QList<PlannedPicture> &pictures);
     std::optional<SourceError> faultOf(const PlannedPicture &picture,
                                        QHash<QString, std::optional<SourceError>> &measured) const;
 
     QuestionSet m_set;
     QList<SourceError> m_faults;
     QSet<int> m_faultyLines; // whose text is at fault
-    // By picture kind and text: the measured ones of the current text, and those drawn of it.
+    // By picture kind and text, the measured ones of the current text; by the texts of a
+    // question's pictures, the files drawn of them.
     QHash<QString, std::optional<SourceError>> m_measured;
-    QHash<QString, QByteArray> m_drawn;
+    QHash<QString, QList<QByteArray>> m_drawn;
 };

@@ -301,8 +301,7 @@ Drawn draw(const QByteArray &xml, QSize room)
         return {{},
                 QStringLiteral("an SVG drawing with no size: give its <svg> element a width "
                                "and a height, or a viewBox")};
-    if (size.width() > room.width() || size.height() > room.height())
-        size = size.scaled(room, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    size = size.scaled(room, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);

@@ -45,7 +45,7 @@ struct Drawn
     QImage image; // transparent where the drawing draws nothing
     QString fault;
 };
-// Draws a vetted drawing at its own size, scaled down to fit `room` with its proportions kept.
+// Draws a vetted drawing at the size that fills `room`, its proportions kept.
 Drawn draw(const QByteArray &xml, QSize room);
 
 } // namespace SvgDrawing

@@ -335,6 +335,21 @@ std::optional<QString> pictureFault(const QString &path)
     }
 }
 
+namespace {
+
+// The size a picture of `size` is shown at in `room`, its proportions kept: a drawing fills it,
+// a bitmap is made smaller to fit or larger, smoothly, by at most MostPictureEnlargement.
+QSize shownSize(QSize size, QSize room, bool vector)
+{
+    const QSize filling = size.scaled(room, Qt::KeepAspectRatio);
+    if (vector || filling.width() <= size.width())
+        return filling;
+    const QSize enlarged = (QSizeF(size) * MostPictureEnlargement).toSize();
+    return filling.width() <= enlarged.width() ? filling : enlarged;
+}
+
+} // namespace
+
 TeacherPicture readPicture(const QString &path, QSize room)
 {
     limitQtAllocations();
@@ -345,8 +360,9 @@ TeacherPicture readPicture(const QString &path, QSize room)
     if (!picture.fault.isEmpty())
         return picture;
     QImage image = std::move(picture.image);
-    if (image.width() > room.width() || image.height() > room.height())
-        image = image.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QSize shown = shownSize(image.size(), room, bytes.kind == Kind::Drawing);
+    if (image.size() != shown)
+        image = image.scaled(shown, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     // On the picture's white, as a transparent drawing is meant to be seen.
     QImage onWhite(image.size(), QImage::Format_RGB32);
     onWhite.fill(Qt::white);

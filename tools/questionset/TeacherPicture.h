@@ -23,8 +23,13 @@ constexpr qint64 MaxTeacherPicturePixels = 25'000'000;
 // its header, and looks a drawing through, without decoding.
 std::optional<QString> pictureFault(const QString &path);
 
-// The picture, upright as its camera's orientation says, scaled down to fit `room` with its
-// proportions kept and never enlarged past its own size, on white; or why it cannot be decoded.
+// A bitmap smaller than its room is shown at most this many times its own size: beyond it, its
+// pixels would show as blurred blocks.
+constexpr double MostPictureEnlargement = 2.0;
+
+// The picture, upright as its camera's orientation says, fitted to `room` with its proportions
+// kept, on white; or why it cannot be decoded. A drawing (SVG) is drawn at the size that fills
+// the room, a bitmap scaled down to fit or, smoothly, up by at most MostPictureEnlargement.
 struct TeacherPicture
 {
     QImage image;

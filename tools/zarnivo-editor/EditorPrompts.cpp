@@ -5,6 +5,7 @@
 
 #include "EditorTexts.h"
 #include "FileDialogs.h"
+#include "QuestionPictures.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
@@ -61,8 +62,11 @@ QString DialogPrompts::chooseTestFolder(QWidget *parent, const QString &start)
 
 QString DialogPrompts::chooseImage(QWidget *parent, const QString &start)
 {
-    return QFileDialog::getOpenFileName(parent, EditorTexts::imageCaption(), start,
-                                        EditorTexts::imageFilter());
+    return QFileDialog::getOpenFileName(parent,
+                                        EditorTexts::imageCaption(
+                                            pictureArea(PlannedPicture::Kind::Question),
+                                            pictureArea(PlannedPicture::Kind::Answer)),
+                                        start, EditorTexts::imageFilter());
 }
 
 QString DialogPrompts::chooseProofSheet(QWidget *parent, const QString &start)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QSize>
 #include <QString>
 
 // The editor's texts, in English for the translators and Ukrainian for the teacher.
@@ -68,7 +69,15 @@ public:
     static QString openCaption() { return tr("Open a Test's Text"); }
     static QString saveAsCaption() { return tr("Save the Test's Text"); }
     static QString folderCaption() { return tr("Folder for the Test's Pictures"); }
-    static QString imageCaption() { return tr("Picture for a Question or an Answer"); }
+    // With the room a picture fills in a question's picture and in an answer's, in pixels.
+    static QString imageCaption(QSize question, QSize answer)
+    {
+        return tr("Picture for a Question (room %1 × %2 pixels) or an Answer (%3 × %4 pixels)")
+            .arg(question.width())
+            .arg(question.height())
+            .arg(answer.width())
+            .arg(answer.height());
+    }
     static QString proofCaption() { return tr("Proof Sheet"); }
     static QString textFilter() { return tr("Test texts (*.txt);;All files (*)"); }
     static QString imageFilter()

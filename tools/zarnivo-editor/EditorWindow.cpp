@@ -64,11 +64,6 @@ bool startDetached(const QString &program, const QString &folder)
     QProcess process;
     process.setProgram(program);
     process.setWorkingDirectory(folder);
-    // The glyph-cache switch is the editor's own, for its formula pictures; the test program
-    // starts with the environment the editor was started with.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("QT_NO_FT_CACHE"));
-    process.setProcessEnvironment(environment);
     return process.startDetached();
 }
 
