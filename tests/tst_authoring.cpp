@@ -206,9 +206,10 @@ std::pair<int, int> firstLetterRows(const QImage &image)
 // each begins with stands equally tall on the same row, a fraction among them or not.
 void AuthoringTest::sevenAnswersAreSetAlike()
 {
-    const Question question = questionOf(
-        "Кінетична енергія", {"E_к = mv^2/2", "E_к = mgh", "E_к = mv", "E_к = 2mv^2",
-                              "E_к = mv^2/2 + mgh + kx^2/2 + pV + qU + W", "E_к = m/2", "E_к = Fs"});
+    const Question question =
+        questionOf("Кінетична енергія",
+                   {"E_к = mv^2/2", "E_к = mgh", "E_к = mv", "E_к = 2mv^2",
+                    "E_к = mv^2/2 + mgh + kx^2/2 + pV + qU + W", "E_к = m/2", "E_к = Fs"});
     const QList<PlannedPicture> planned = picturesOfQuestion(question, 1);
     const QList<DrawnPicture> drawn = drawQuestionPictures(planned);
     QCOMPARE(drawn.size(), 8);
@@ -313,17 +314,17 @@ void AuthoringTest::pictureAnswerShowsThePicture_data()
     QTest::addColumn<QSize>("shown");
 
     const QRect &area = AnswerPictureArea;
-    QTest::newRow("smaller: enlarged to fit") << "small.png" << QSize(100, 30)
-                                              << QSize(100 * area.height() / 30, area.height());
+    QTest::newRow("smaller: enlarged to fit")
+        << "small.png" << QSize(100, 30) << QSize(100 * area.height() / 30, area.height());
     QTest::newRow("tiny: enlarged twice at most") << "tiny.png" << QSize(10, 6) << QSize(20, 12);
     QTest::newRow("wider: fits across") << "pictures/wide.bmp" << QSize(2000, 100)
                                         << QSize(area.width(), 100 * area.width() / 2000);
-    QTest::newRow("taller: fits upright") << "tall.jpg" << QSize(300, 600)
-                                          << QSize(300 * area.height() / 600, area.height());
+    QTest::newRow("taller: fits upright")
+        << "tall.jpg" << QSize(300, 600) << QSize(300 * area.height() / 600, area.height());
     QTest::newRow("drawing") << "square.svg" << QSize(400, 400)
                              << QSize(area.height(), area.height());
-    QTest::newRow("small drawing fills its room") << "dot.svg" << QSize(8, 8)
-                                                  << QSize(area.height(), area.height());
+    QTest::newRow("small drawing fills its room")
+        << "dot.svg" << QSize(8, 8) << QSize(area.height(), area.height());
 }
 
 // The picture is scaled to fit, its proportions kept, and centred in the frame.
@@ -574,7 +575,6 @@ void AuthoringTest::secondSampleIsRight()
         }
     }
 }
-
 
 // "Q: sentence picture: file" sets the sentence at the top and the picture under it, in one frame.
 void AuthoringTest::sentenceStandsOverItsPicture()

@@ -611,7 +611,6 @@ void FormulaTest::textMeansTheSame()
     QCOMPARE(isSentence(tree), sentence);
 }
 
-
 // The marks a layout makes for mathematics: those that are not the words given, each with its
 // face and its ink relative to the first of them.
 struct SetMark
@@ -644,8 +643,7 @@ void FormulaTest::mathematicsInASentenceIsSetAsAlone_data()
     QTest::addColumn<QString>("upright"); // each character set upright
 
     QTest::newRow("equation after words")
-        << "Розв'яжіть рівняння ax + b = 0" << QStringList{"Розв'яжіть", "рівняння"}
-        << "ax + b = 0"
+        << "Розв'яжіть рівняння ax + b = 0" << QStringList{"Розв'яжіть", "рівняння"} << "ax + b = 0"
         << "axb"
         << "+=0";
     QTest::newRow("typed Greek letter") << "Кут α" << QStringList{"Кут"} << "α"
@@ -655,21 +653,21 @@ void FormulaTest::mathematicsInASentenceIsSetAsAlone_data()
         << "Обчисліть abc + 2" << QStringList{"Обчисліть"} << "abc + 2"
         << "abc"
         << "+2";
-    QTest::newRow("function upright") << "Знайдіть sin^2 x" << QStringList{"Знайдіть"}
-                                      << "sin^2 x"
+    QTest::newRow("function upright") << "Знайдіть sin^2 x" << QStringList{"Знайдіть"} << "sin^2 x"
                                       << "x"
                                       << "2";
-    QTest::newRow("Cyrillic index leaves a formula") << "E_к = mv^2" << QStringList{} << "E_к = mv^2"
-                                                     << "Emv"
-                                                     << "к=2";
-    QTest::newRow("units upright") << "Швидкість v = 5 м/с" << QStringList{"Швидкість", "м", "/", "с"}
-                                   << "v = 5"
-                                   << "v"
-                                   << "=5";
-    QTest::newRow("a word is no product") << "Who wrote it?" << QStringList{"Who", "wrote", "it?"}
-                                          << ""
-                                          << ""
-                                          << "";
+    QTest::newRow("Cyrillic index leaves a formula")
+        << "E_к = mv^2" << QStringList{} << "E_к = mv^2"
+        << "Emv"
+        << "к=2";
+    QTest::newRow("units upright")
+        << "Швидкість v = 5 м/с" << QStringList{"Швидкість", "м", "/", "с"} << "v = 5"
+        << "v"
+        << "=5";
+    QTest::newRow("a word is no product")
+        << "Who wrote it?" << QStringList{"Who", "wrote", "it?"} << ""
+        << ""
+        << "";
 }
 
 void FormulaTest::mathematicsInASentenceIsSetAsAlone()
@@ -718,25 +716,20 @@ void FormulaTest::sentenceBreaksWhereATypesetterWould_data()
     QTest::addColumn<QString>("together");      // marks that stay on one line
 
     QTest::newRow("at a word space, not inside the equation")
-        << "Розв'яжіть рівняння x² − 5x + 6 = 0" << 2
-        << QStringList{"Розв'яжіть", "рівняння"}
+        << "Розв'яжіть рівняння x² − 5x + 6 = 0" << 2 << QStringList{"Розв'яжіть", "рівняння"}
         << "x2−5+6=0";
     QTest::newRow("after a relation or a sign in a long formula")
         << "Знайдіть a + b + c + d + e + f + g + h + k + m + n = p" << 2
-        << QStringList{"Знайдіть", "a", "+", "b", "+", "c", "+", "d", "+", "e", "+"}
-        << "";
-    QTest::newRow("never inside a group")
-        << "Знайдіть (a + b + c + d + e + f + g + h)" << 2 << QStringList{"Знайдіть"}
-        << "()abcdefgh";
-    QTest::newRow("never inside a script")
-        << "Обчисліть 2^(a + b + c + d + e + f + g + h + k)" << 2 << QStringList{"Обчисліть"}
-        << "2abcdefghk";
+        << QStringList{"Знайдіть", "a", "+", "b", "+", "c", "+", "d", "+", "e", "+"} << "";
+    QTest::newRow("never inside a group") << "Знайдіть (a + b + c + d + e + f + g + h)" << 2
+                                          << QStringList{"Знайдіть"} << "()abcdefgh";
+    QTest::newRow("never inside a script") << "Обчисліть 2^(a + b + c + d + e + f + g + h + k)" << 2
+                                           << QStringList{"Обчисліть"} << "2abcdefghk";
     QTest::newRow("never inside a fraction")
         << "Спростіть вираз (a + b + c + d + e + f + g)/(h + k)" << 2
         << QStringList{"Спростіть", "вираз"} << "abcdefghk";
     QTest::newRow("a sign standing for itself is no place")
-        << "Число −5 менше за нуль" << 2 << QStringList{"Число", "−", "5"}
-        << "−5";
+        << "Число −5 менше за нуль" << 2 << QStringList{"Число", "−", "5"} << "−5";
 }
 
 void FormulaTest::sentenceBreaksWhereATypesetterWould()
@@ -771,15 +764,27 @@ void FormulaTest::everySymbolHasAGlyph()
 {
     QCOMPARE(formulaFontFault(), QString());
     QStringList texts;
-    for (const char *name : {"le", "ge", "ne", "approx", "equiv", "sim", "in", "notin",
-                                "subset", "subseteq", "supset", "perp", "parallel", "to",
-                                "Rightarrow", "Leftrightarrow", "cdot", "times", "div", "pm",
-                                "mp", "cup", "cap", "setminus", "circ", "infty", "angle",
-                                "triangle", "emptyset", "forall", "exists", "ldots", "%"})
+    for (const char *name : {"le",       "ge",       "ne",         "approx",
+                             "equiv",    "sim",      "in",         "notin",
+                             "subset",   "subseteq", "supset",     "perp",
+                             "parallel", "to",       "Rightarrow", "Leftrightarrow",
+                             "cdot",     "times",    "div",        "pm",
+                             "mp",       "cup",      "cap",        "setminus",
+                             "circ",     "infty",    "angle",      "triangle",
+                             "emptyset", "forall",   "exists",     "ldots",
+                             "%"})
         texts << QStringLiteral("\\") + QLatin1StringView(name);
     for (const auto &[name, letter] : greekLetterNames())
         texts << letter;
-    texts << "<=>" << "~=" << "->" << "+-" << "-+" << "°" << "∠ABC" << "|x|" << "‖a‖";
+    texts << "<=>"
+          << "~="
+          << "->"
+          << "+-"
+          << "-+"
+          << "°"
+          << "∠ABC"
+          << "|x|"
+          << "‖a‖";
     for (const QString &text : texts) {
         const ParsedFormula parsed = parseFormula(text);
         QVERIFY2(parsed.fault.isEmpty(), qPrintable(text));

@@ -393,11 +393,16 @@ QImage editorIcon(int size)
 QImage formulaExamples()
 {
     const QStringList spellings{
-        QStringLiteral("x^2 + x_1^2 - a_{n+1}"),   QStringLiteral("(a+b)/(a-b)"),
-        QStringLiteral("sqrt(b^2 - 4ac)"),         QStringLiteral("root(3, x) + |x - 1|"),
-        QStringLiteral("sin^2 alpha + cos 30deg"), QStringLiteral("\\vec{a} \\perp \\overline{AB}"),
-        QStringLiteral("x <= y != z ~= pi/2"),     QStringLiteral("Хто написав поему «Кавказ»?"),
-        QStringLiteral("Розв'яжіть рівняння ax + b = 0"), QStringLiteral("E_к = mv^2/2, v = 5 \\text{м/с}"),
+        QStringLiteral("x^2 + x_1^2 - a_{n+1}"),
+        QStringLiteral("(a+b)/(a-b)"),
+        QStringLiteral("sqrt(b^2 - 4ac)"),
+        QStringLiteral("root(3, x) + |x - 1|"),
+        QStringLiteral("sin^2 alpha + cos 30deg"),
+        QStringLiteral("\\vec{a} \\perp \\overline{AB}"),
+        QStringLiteral("x <= y != z ~= pi/2"),
+        QStringLiteral("Хто написав поему «Кавказ»?"),
+        QStringLiteral("Розв'яжіть рівняння ax + b = 0"),
+        QStringLiteral("E_к = mv^2/2, v = 5 \\text{м/с}"),
     };
     constexpr int Margin = 10;
     constexpr int Caption = 20;

@@ -73,8 +73,7 @@ std::array<LoadedFace, FileCount> &loadedFaces()
         for (std::size_t i = 0; i < FileCount; ++i) {
             loaded[i].path = fontFile(FileNames[i]);
             if (!loaded[i].path.isEmpty())
-                loaded[i].font =
-                    QRawFont(loaded[i].path, ReferencePixels, QFont::PreferNoHinting);
+                loaded[i].font = QRawFont(loaded[i].path, ReferencePixels, QFont::PreferNoHinting);
         }
         return loaded;
     }();

@@ -138,8 +138,8 @@ bool breaksAfter(const QList<FormulaNode> &nodes, const std::vector<FormulaSpace
                  qsizetype i)
 {
     const FormulaNode &node = nodes[i];
-    const bool sign = node.kind == Kind::Symbol &&
-                      (node.role == Role::Relation || node.role == Role::Binary);
+    const bool sign =
+        node.kind == Kind::Symbol && (node.role == Role::Relation || node.role == Role::Binary);
     return sign && i > 0 && i + 1 < nodes.size() && nodes[i + 1].kind != Kind::Space &&
            spaces[std::size_t(i + 1)] == FormulaSpace::Whole;
 }
@@ -182,8 +182,7 @@ public:
     }
 
     // The atoms of a row; of a sentence's, where each may end a line.
-    std::vector<Atom> atoms(const QList<FormulaNode> &nodes, int level, bool tight,
-                            bool sentence)
+    std::vector<Atom> atoms(const QList<FormulaNode> &nodes, int level, bool tight, bool sentence)
     {
         const std::vector<FormulaSpace> spaces = spacesInRow(nodes, tight);
         std::vector<Atom> laid;
@@ -258,7 +257,7 @@ private:
         const Style &s = style(level);
         const bool word = node.role == Role::Word || node.role == Role::Text;
         return text(node.text, node.role == Role::Variable ? s.italic : s.upright, level,
-                     word ? TextKind::Word : TextKind::Mathematics);
+                    word ? TextKind::Word : TextKind::Mathematics);
     }
 
     // A typed space is a word space; the spacing commands are TeX's, in parts of the height.
@@ -360,8 +359,9 @@ private:
     {
         const Style &s = style(level);
         const Box radicand = layout(node.children[0], level, tight);
-        const QRectF body =
-            radicand.ink.isNull() ? QRectF(0, -s.measures.xHeight, s.measures.space, s.measures.xHeight) : radicand.ink;
+        const QRectF body = radicand.ink.isNull() ? QRectF(0, -s.measures.xHeight, s.measures.space,
+                                                           s.measures.xHeight)
+                                                  : radicand.ink;
         const int barTop = int(std::floor(body.top() - s.gap - s.rule));
         const int bottom = int(std::ceil(std::max(body.bottom(), 0.0)));
         const qreal height = bottom - barTop;
@@ -441,8 +441,9 @@ private:
     {
         const Style &s = style(level);
         Box box = layout(node.children[0], level, tight);
-        const QRectF body =
-            box.ink.isNull() ? QRectF(0, -s.measures.xHeight, box.width, s.measures.xHeight) : box.ink;
+        const QRectF body = box.ink.isNull()
+                                ? QRectF(0, -s.measures.xHeight, box.width, s.measures.xHeight)
+                                : box.ink;
         const qreal bottom = std::floor(body.top() - s.gap);
         if (node.text == QLatin1StringView("overline")) {
             addRule(box, QRectF(body.left(), bottom - s.rule, body.width(), s.rule));
@@ -640,9 +641,9 @@ FormulaLayout::FormulaLayout(const FormulaNode &formula, const QFont &font, int 
 
 int FormulaLayout::lineOf(std::size_t index) const
 {
-    const auto after =
-        std::upper_bound(m_lines.cbegin(), m_lines.cend(), index,
-                         [](std::size_t index, const Line &line) { return index < line.firstMark; });
+    const auto after = std::upper_bound(
+        m_lines.cbegin(), m_lines.cend(), index,
+        [](std::size_t index, const Line &line) { return index < line.firstMark; });
     return int(after - m_lines.cbegin()) - 1;
 }
 

@@ -21,13 +21,13 @@ struct FormulaMark
 {
     enum class Kind { Glyphs, Rule, Stroke, Picture };
     Kind kind = Kind::Glyphs;
-    QString text;                        // Glyphs: what `path`, filled, spells in `face`,
+    QString text;                            // Glyphs: what `path`, filled, spells in `face`,
     FormulaFace face = FormulaFace::Upright; // set from `origin` on its baseline
-    QPointF origin;                      //
-    QPainterPath path;                   // Stroke: drawn with a pen `penWidth` wide
-    qreal penWidth = 0;                  //
-    QRectF rect;                         // Rule: filled; Picture: where `image` goes
-    QImage image;                        //
+    QPointF origin;                          //
+    QPainterPath path;                       // Stroke: drawn with a pen `penWidth` wide
+    qreal penWidth = 0;                      //
+    QRectF rect;                             // Rule: filled; Picture: where `image` goes
+    QImage image;                            //
 };
 
 // A formula or sentence laid out at one size, as TeX does it: every part is measured into a box

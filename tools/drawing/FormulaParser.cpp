@@ -326,8 +326,8 @@ void markWords(std::vector<Token> &tokens)
     }
     for (std::size_t i = tokens.size() - 1; i-- > 0;) {
         Token &token = tokens[i];
-        if (token.kind == Token::Kind::Char && before.contains(token.text) &&
-            tokens[i + 1].word && !tokens[i + 1].spaceBefore)
+        if (token.kind == Token::Kind::Char && before.contains(token.text) && tokens[i + 1].word &&
+            !tokens[i + 1].spaceBefore)
             token.word = true;
     }
 }
@@ -383,11 +383,10 @@ private:
         for (std::size_t at = 0; at < tokens.size(); ++at) {
             Token &token = tokens[at];
             const bool function = roleOfToken(token) == Role::Function;
-            const bool split = token.kind == Token::Kind::Letters && !token.word &&
-                               token.text.size() > 1 &&
-                               (isLatin(token.text) || isGreek(token.text)) &&
-                               (function ? !startsArgument(tokens[at + 1])
-                                         : !isKnownName(token.text));
+            const bool split =
+                token.kind == Token::Kind::Letters && !token.word && token.text.size() > 1 &&
+                (isLatin(token.text) || isGreek(token.text)) &&
+                (function ? !startsArgument(tokens[at + 1]) : !isKnownName(token.text));
             if (!split) {
                 expanded.push_back(std::move(token));
                 continue;
@@ -640,7 +639,7 @@ private:
             return false;
         if (next.kind == Token::Kind::Number)
             return true;
-        const auto named = next.kind == Token::Kind::Letters  ? wordSymbol(next.text)
+        const auto named = next.kind == Token::Kind::Letters   ? wordSymbol(next.text)
                            : next.kind == Token::Kind::Command ? commandSymbol(next.text)
                                                                : std::nullopt;
         if (next.kind == Token::Kind::Letters && !named)
@@ -788,9 +787,12 @@ private:
     {
         const QString &name = token.text;
         static const QHash<QString, QString> spaces{
-            {QStringLiteral(","), QStringLiteral(",")},   {QStringLiteral(":"), QStringLiteral(":")},
-            {QStringLiteral(">"), QStringLiteral(":")},   {QStringLiteral(";"), QStringLiteral(";")},
-            {QStringLiteral(" "), QStringLiteral(" ")},   {QStringLiteral("quad"), QStringLiteral("quad")},
+            {QStringLiteral(","), QStringLiteral(",")},
+            {QStringLiteral(":"), QStringLiteral(":")},
+            {QStringLiteral(">"), QStringLiteral(":")},
+            {QStringLiteral(";"), QStringLiteral(";")},
+            {QStringLiteral(" "), QStringLiteral(" ")},
+            {QStringLiteral("quad"), QStringLiteral("quad")},
             {QStringLiteral("qquad"), QStringLiteral("qquad")}};
         if (const auto space = spaces.constFind(name); space != spaces.cend())
             return FormulaNode::space(*space);

@@ -49,8 +49,9 @@ std::optional<FormulaLayout> fitAt(const FormulaNode &formula, QSize room, QFont
 
 int baselineIn(const FormulaLayout &layout, const QRect &area, int margin)
 {
-    const int centred = area.top() + int(std::lround((area.height() - layout.size().height()) / 2.0 +
-                                                     layout.ascent()));
+    const int centred =
+        area.top() +
+        int(std::lround((area.height() - layout.size().height()) / 2.0 + layout.ascent()));
     // The ink's top and bottom from the first baseline.
     const qreal inkTop = layout.ink().top() - layout.ascent();
     const qreal inkBottom = layout.ink().bottom() - layout.ascent();
@@ -63,12 +64,13 @@ bool keepsMargin(const FormulaLayout &layout, const QRect &area, int margin,
                  std::optional<int> baseline)
 {
     const QSize size = layout.size();
-    const qreal top = baseline ? *baseline - layout.ascent()
-                               : area.top() + (area.height() - size.height()) / 2.0;
-    const QRectF ink = layout.ink().translated(area.left() + (area.width() - size.width()) / 2.0, top);
+    const qreal top =
+        baseline ? *baseline - layout.ascent() : area.top() + (area.height() - size.height()) / 2.0;
+    const QRectF ink =
+        layout.ink().translated(area.left() + (area.width() - size.width()) / 2.0, top);
     // Half a pixel for the rounding that puts the baselines on the pixel grid.
-    const QRectF allowed = QRectF(area).adjusted(margin - 0.5, margin - 0.5, 0.5 - margin,
-                                                 0.5 - margin);
+    const QRectF allowed =
+        QRectF(area).adjusted(margin - 0.5, margin - 0.5, 0.5 - margin, 0.5 - margin);
     return ink.isNull() || allowed.contains(ink);
 }
 
@@ -77,7 +79,8 @@ std::optional<FormulaLayout> fitFormula(const FormulaNode &formula, QSize room, 
 {
     const int mostLines = isSentence(formula) ? MostSentenceLines : 1;
     // What does not fit at the smallest size fits at none; what fits at the largest is set so.
-    std::optional<FormulaLayout> fitting = fitAt(formula, room, face, smallestPixels, mostLines, margin);
+    std::optional<FormulaLayout> fitting =
+        fitAt(formula, room, face, smallestPixels, mostLines, margin);
     if (!fitting || largestPixels <= smallestPixels)
         return fitting;
     if (auto largest = fitAt(formula, room, face, largestPixels, mostLines, margin))

@@ -78,7 +78,6 @@ const QImage &emptyFrame(const PictureStyle &style)
     return found->second;
 }
 
-
 // The layout drawn in the frame, centred, or with its first baseline on the row given.
 QImage framed(const PictureStyle &style, const FormulaLayout &layout,
               std::optional<int> baseline = std::nullopt)
@@ -198,10 +197,9 @@ void drawAnswersAlike(const QList<PlannedPicture> &pictures, QList<DrawnPicture>
     const QRect interior = interiorOf(style);
     const int baseline =
         interior.top() + int(std::lround((interior.height() - (ascent + below)) / 2.0 + ascent));
-    const bool oneBaseline =
-        std::all_of(alike.cbegin(), alike.cend(), [&](const auto &answer) {
-            return keepsMargin(answer.second, interior, style.margin, baseline);
-        });
+    const bool oneBaseline = std::all_of(alike.cbegin(), alike.cend(), [&](const auto &answer) {
+        return keepsMargin(answer.second, interior, style.margin, baseline);
+    });
     for (const auto &[i, layout] : alike)
         drawn[i] = {framed(style, layout, oneBaseline ? std::optional(baseline) : std::nullopt),
                     {}};

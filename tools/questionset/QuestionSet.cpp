@@ -30,11 +30,11 @@ struct Texts
 // before, if any.
 std::optional<int> remember(QHash<QString, int> &seen, const SourceText &source, int value)
 {
-    const QString key = source.isPicture()
-                            ? QStringLiteral("picture:") + source.picture + QLatin1Char('\n') +
-                                  (source.hasCaption() ? lookAlikeKey(formulaText(source.formula))
-                                                       : QString())
-                            : lookAlikeKey(source.text);
+    const QString key =
+        source.isPicture()
+            ? QStringLiteral("picture:") + source.picture + QLatin1Char('\n') +
+                  (source.hasCaption() ? lookAlikeKey(formulaText(source.formula)) : QString())
+            : lookAlikeKey(source.text);
     if (const auto earlier = seen.constFind(key); earlier != seen.cend())
         return *earlier;
     seen.insert(key, value);

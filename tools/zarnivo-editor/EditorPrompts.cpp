@@ -62,11 +62,11 @@ QString DialogPrompts::chooseTestFolder(QWidget *parent, const QString &start)
 
 QString DialogPrompts::chooseImage(QWidget *parent, const QString &start)
 {
-    return QFileDialog::getOpenFileName(parent,
-                                        EditorTexts::imageCaption(
-                                            pictureArea(PlannedPicture::Kind::Question),
-                                            pictureArea(PlannedPicture::Kind::Answer)),
-                                        start, EditorTexts::imageFilter());
+    return QFileDialog::getOpenFileName(
+        parent,
+        EditorTexts::imageCaption(pictureArea(PlannedPicture::Kind::Question),
+                                  pictureArea(PlannedPicture::Kind::Answer)),
+        start, EditorTexts::imageFilter());
 }
 
 QString DialogPrompts::chooseProofSheet(QWidget *parent, const QString &start)
