@@ -314,8 +314,9 @@ void TeacherPicturesTest::turnedPhotographIsUpright()
                                           .header = JpegOptions::Header::Exif,
                                           .exifOrientation = orientation}));
 
+    // A room it fills exactly either way up, so that only its turn is seen.
     const TeacherPicture picture =
-        readPicture(folder.filePath(QStringLiteral("photo.jpg")), QSize(200, 200));
+        readPicture(folder.filePath(QStringLiteral("photo.jpg")), QSize(96, 96));
     QCOMPARE(picture.fault, QString());
     QCOMPARE(picture.image.size(), size);
     const QPoint corner(redCorner.x() * (size.width() - 8) + 4,
