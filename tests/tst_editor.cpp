@@ -77,6 +77,12 @@ public:
     QString chooseTestFolder(QWidget *, const QString &) override { return testFolder; }
     QString chooseImage(QWidget *, const QString &) override { return image; }
     QString chooseProofSheet(QWidget *, const QString &) override { return proofSheet; }
+    QString chooseFileToImport(QWidget *, const QString &) override { return toImport; }
+    bool confirmConversion(QWidget *, const QString &document, const QString &preview) override
+    {
+        asked << QStringLiteral("convert: ") + document + QLatin1Char('\n') + preview;
+        return convert;
+    }
     void tell(QWidget *, Tone tone, const QString &title, const QString &text,
               const QString &details) override
     {
@@ -85,7 +91,8 @@ public:
 
     UnsavedChoice unsaved = UnsavedChoice::Cancel;
     bool confirmed = false;
-    QString textToOpen, textToSave, testFolder, image, proofSheet;
+    bool convert = false;
+    QString textToOpen, textToSave, testFolder, image, proofSheet, toImport;
     QStringList asked;
     QList<Message> told;
 };
@@ -247,6 +254,9 @@ private slots:
     void checksTheSpellingOfWords_data();
     void checksTheSpellingOfWords();
     void offersSpellingSuggestions();
+    void offersToConvertWindows1251_data();
+    void offersToConvertWindows1251();
+    void importsIntoANewText();
 
 private:
     QTemporaryDir m_settings;
@@ -500,7 +510,7 @@ void EditorTest::opensOnlyAQuestionSetText_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QByteArray>("bytes");
 
-    QTest::addRow("not UTF-8") << "latin1.txt" << QByteArray("Q: caf\xe9\n");
+    QTest::addRow("neither UTF-8 nor Windows-1251") << "odd.txt" << QByteArray("Q: caf\x98\n");
     QTest::addRow("larger than a set") << "large.txt" << QByteArray(1024 * 1024 + 1, 'x');
     QTest::addRow("a folder") << "folder" << QByteArray();
     QTest::addRow("a device") << "/dev/zero" << QByteArray();
@@ -1086,6 +1096,70 @@ void EditorTest::offersSpellingSuggestions()
     // Away from an unknown word, the menu is the text's own.
     QCOMPARE(editor.text()->contextMenu(QPoint(1, 1))->actions().value(0)->objectName(),
              QStringLiteral("edit-undo"));
+}
+
+void EditorTest::offersToConvertWindows1251_data()
+{
+    QTest::addColumn<bool>("agreed");
+    QTest::addRow("converted") << true;
+    QTest::addRow("left alone") << false;
+}
+
+void EditorTest::offersToConvertWindows1251()
+{
+    QFETCH(bool, agreed);
+    ScratchFolder folder;
+    // "Q: Кут" and "A: Ґанок" in Windows-1251, with the old editors' line ends.
+    const QByteArray old = "Q: \xCA\xF3\xF2\r\nA: \xA5\xE0\xED\xEE\xEA\r\n";
+    folder.writeBytes("old.txt", old);
+    Editor editor;
+    editor.prompts->convert = agreed;
+    QCOMPARE(editor.window.openFile(folder.filePath("old.txt")), agreed);
+    QCOMPARE(editor.prompts->asked,
+             QStringList{"convert: " + folder.filePath("old.txt") + "\nQ: Кут\nA: Ґанок"});
+    // The file itself changes only when the teacher saves it, then as UTF-8.
+    QCOMPARE(fileBytes(folder.filePath("old.txt")), old);
+    if (!agreed) {
+        QVERIFY(editor.text()->toPlainText().isEmpty());
+        return;
+    }
+    QCOMPARE(editor.text()->toPlainText(), QStringLiteral("Q: Кут\nA: Ґанок\n"));
+    QVERIFY(editor.text()->document()->isModified());
+    editor.trigger(EditorTexts::saveAction());
+    QCOMPARE(fileBytes(folder.filePath("old.txt")), QStringLiteral("Q: Кут\nA: Ґанок\n").toUtf8());
+
+    // Bytes that are neither UTF-8 nor Windows-1251 are not opened at all.
+    folder.writeBytes("odd.txt", "Q: \x98");
+    QVERIFY(!editor.window.openFile(folder.filePath("odd.txt")));
+    QCOMPARE(editor.prompts->told.back().text,
+             EditorTexts::notUtf8().arg(folder.filePath("odd.txt")));
+}
+
+void EditorTest::importsIntoANewText()
+{
+    ScratchFolder folder;
+    QByteArray rows = "Питання;Правильна;Хибна\n";
+    for (int n = 1; n <= 30; ++n) {
+        rows += "q" + QByteArray::number(n);
+        for (int k = 1; k <= (n == 3 ? 5 : 7); ++k)
+            rows += ";a" + QByteArray::number(k);
+        rows += '\n';
+    }
+    folder.writeBytes("table.csv", rows);
+    Editor editor;
+    editor.prompts->toImport = folder.filePath("table.csv");
+    editor.trigger(EditorTexts::importAction());
+    editor.waitForReview();
+    QCOMPARE(editor.window.filePath(), QString());
+    QVERIFY(editor.text()->document()->isModified());
+    QCOMPARE(editor.window.questionList()->count(), 30);
+    QCOMPARE(editor.prompts->told.size(), 1);
+    QCOMPARE(editor.prompts->told[0].tone, Tone::Warning);
+    QCOMPARE(editor.prompts->told[0].text,
+             EditorTexts::importedWithNotes(30).arg(QStringLiteral("table.csv")));
+    // The heading and the short row are named; the short question is the one fault.
+    QCOMPARE(editor.prompts->told[0].details.split('\n').size(), 2);
+    QCOMPARE(faultLines(editor).size(), 1);
 }
 
 QTEST_MAIN(EditorTest)

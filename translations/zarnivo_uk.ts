@@ -370,6 +370,38 @@
         <source>Add “%1” to the Dictionary</source>
         <translation>Додати «%1» до словника</translation>
     </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>&amp;Імпортувати…</translation>
+    </message>
+    <message>
+        <source>Import Questions</source>
+        <translation>Імпортувати питання</translation>
+    </message>
+    <message>
+        <source>Spreadsheets saved as CSV (*.csv *.tsv);;Moodle GIFT (*.gift *.txt);;All files (*)</source>
+        <translation>Таблиці, збережені як CSV (*.csv *.tsv);;Moodle GIFT (*.gift *.txt);;Усі файли (*)</translation>
+    </message>
+    <message>
+        <source>Questions Imported</source>
+        <translation>Питання імпортовано</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) imported from “%1” into a new text. Save it under a name of its own.</source>
+        <translation><numerusform>З «%1» імпортовано %n питання в новий текст. Збережіть його під власною назвою.</numerusform><numerusform>З «%1» імпортовано %n питання в новий текст. Збережіть його під власною назвою.</numerusform><numerusform>З «%1» імпортовано %n питань у новий текст. Збережіть його під власною назвою.</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) imported from “%1” into a new text; what did not fit as it stood is listed under the details.</source>
+        <translation><numerusform>З «%1» імпортовано %n питання в новий текст; те, що не вмістилося як було, перелічено в подробицях.</numerusform><numerusform>З «%1» імпортовано %n питання в новий текст; те, що не вмістилося як було, перелічено в подробицях.</numerusform><numerusform>З «%1» імпортовано %n питань у новий текст; те, що не вмістилося як було, перелічено в подробицях.</numerusform></translation>
+    </message>
+    <message>
+        <source>“%1” is not a UTF-8 text, but reads as Windows-1251, as older editors save Ukrainian. Open it converted? Saving then writes it as UTF-8.</source>
+        <translation>«%1» — не текст у кодуванні UTF-8, але читається як Windows-1251, у якому старіші редактори зберігають українські тексти. Відкрити його перетвореним? Під час збереження його буде записано як UTF-8.</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Перетворити</translation>
+    </message>
 </context>
 <context>
     <name>FolderCheck</name>
@@ -444,6 +476,69 @@
     <message>
         <source>the about window shows %1 when it opens</source>
         <translation>вікно «Про програму» покаже %1, коли відкриється</translation>
+    </message>
+</context>
+<context>
+    <name>ImportedSet</name>
+    <message>
+        <source>an essay question, which has no answers to pick from</source>
+        <translation>питання-есе, у якому немає відповідей для вибору</translation>
+    </message>
+    <message>
+        <source>a numerical question, which has no answers to pick from</source>
+        <translation>числове питання, у якому немає відповідей для вибору</translation>
+    </message>
+    <message>
+        <source>a true-or-false question, which has two answers, not seven</source>
+        <translation>питання «так чи ні», у якому дві відповіді, а не сім</translation>
+    </message>
+    <message>
+        <source>a matching question, which pairs answers rather than picks one</source>
+        <translation>питання на відповідність, у якому відповіді з'єднують у пари, а не вибирають одну</translation>
+    </message>
+    <message>
+        <source>a short-answer question, which has no wrong answers to pick from</source>
+        <translation>питання з короткою відповіддю, у якому немає хибних відповідей для вибору</translation>
+    </message>
+    <message>
+        <source>no answers in braces</source>
+        <translation>немає відповідей у фігурних дужках</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n right answers; the first is the right one, the others stand among the wrong ones</source>
+        <translation><numerusform>%1: %n правильна відповідь; правильною лишається перша, інші стоять серед хибних</numerusform><numerusform>%1: %n правильні відповіді; правильною лишається перша, інші стоять серед хибних</numerusform><numerusform>%1: %n правильних відповідей; правильною лишається перша, інші стоять серед хибних</numerusform></translation>
+    </message>
+    <message>
+        <source>question %1</source>
+        <translation>питання %1</translation>
+    </message>
+    <message>
+        <source>Imported from %1</source>
+        <translation>Імпортовано з %1</translation>
+    </message>
+    <message>
+        <source>%1: the question is empty</source>
+        <translation>%1: питання порожнє</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n of the 7 answers; write the others</source>
+        <translation><numerusform>%1: %n відповідь із 7; допишіть інші</numerusform><numerusform>%1: %n відповіді із 7; допишіть інші</numerusform><numerusform>%1: %n відповідей із 7; допишіть інші</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n more answers than fit, kept as comments after the question</source>
+        <translation><numerusform>%1: %n відповідь понад ті, що вміщаються, залишено коментарем після питання</numerusform><numerusform>%1: %n відповіді понад ті, що вміщаються, залишено коментарями після питання</numerusform><numerusform>%1: %n відповідей понад ті, що вміщаються, залишено коментарями після питання</numerusform></translation>
+    </message>
+    <message>
+        <source>not a text in UTF-8 or Windows-1251</source>
+        <translation>не текст у кодуванні UTF-8 чи Windows-1251</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>рядок %1</translation>
+    </message>
+    <message>
+        <source>%1: the names of the columns, not a question</source>
+        <translation>%1: назви стовпців, а не питання</translation>
     </message>
 </context>
 <context>

@@ -76,6 +76,25 @@ QString DialogPrompts::chooseProofSheet(QWidget *parent, const QString &start)
                                                      QStringLiteral("pdf")));
 }
 
+QString DialogPrompts::chooseFileToImport(QWidget *parent, const QString &start)
+{
+    return QFileDialog::getOpenFileName(parent, EditorTexts::importCaption(), start,
+                                        EditorTexts::importFilter());
+}
+
+bool DialogPrompts::confirmConversion(QWidget *parent, const QString &document,
+                                      const QString &preview)
+{
+    QMessageBox box(QMessageBox::Question, EditorTexts::title(),
+                    EditorTexts::convertQuestion().arg(document),
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.setInformativeText(preview);
+    box.button(QMessageBox::Yes)->setText(EditorTexts::convertButton());
+    box.button(QMessageBox::No)->setText(EditorTexts::cancelButton());
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
 void DialogPrompts::tell(QWidget *parent, Tone tone, const QString &title, const QString &text,
                          const QString &details)
 {

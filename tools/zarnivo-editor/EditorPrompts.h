@@ -27,6 +27,11 @@ public:
     virtual QString chooseTestFolder(QWidget *parent, const QString &start) = 0;
     virtual QString chooseImage(QWidget *parent, const QString &start) = 0;
     virtual QString chooseProofSheet(QWidget *parent, const QString &start) = 0;
+    virtual QString chooseFileToImport(QWidget *parent, const QString &start) = 0;
+    // Whether to open `document`, which is not UTF-8 but reads as Windows-1251, as the text
+    // `preview` begins.
+    virtual bool confirmConversion(QWidget *parent, const QString &document,
+                                   const QString &preview) = 0;
     // A message; `details` may hold a longer report shown on request.
     virtual void tell(QWidget *parent, Tone tone, const QString &title, const QString &text,
                       const QString &details = {}) = 0;
@@ -43,6 +48,9 @@ public:
     QString chooseTestFolder(QWidget *parent, const QString &start) override;
     QString chooseImage(QWidget *parent, const QString &start) override;
     QString chooseProofSheet(QWidget *parent, const QString &start) override;
+    QString chooseFileToImport(QWidget *parent, const QString &start) override;
+    bool confirmConversion(QWidget *parent, const QString &document,
+                           const QString &preview) override;
     void tell(QWidget *parent, Tone tone, const QString &title, const QString &text,
               const QString &details) override;
 };

@@ -155,4 +155,30 @@ public:
     static QString statusPosition() { return tr("Line %1"); }
     static QString noSuggestions() { return tr("No suggestions"); }
     static QString addToDictionary() { return tr("Add “%1” to the Dictionary"); }
+    static QString importAction() { return tr("&Import…"); }
+    static QString importCaption() { return tr("Import Questions"); }
+    static QString importFilter()
+    {
+        return tr("Spreadsheets saved as CSV (*.csv *.tsv);;Moodle GIFT (*.gift *.txt);;All "
+                  "files (*)");
+    }
+    static QString importedTitle() { return tr("Questions Imported"); }
+    static QString imported(qsizetype n)
+    {
+        return tr("%n question(s) imported from “%1” into a new text. Save it under a name of "
+                  "its own.",
+                  nullptr, int(n));
+    }
+    static QString importedWithNotes(qsizetype n)
+    {
+        return tr("%n question(s) imported from “%1” into a new text; what did not fit as it "
+                  "stood is listed under the details.",
+                  nullptr, int(n));
+    }
+    static QString convertQuestion()
+    {
+        return tr("“%1” is not a UTF-8 text, but reads as Windows-1251, as older editors save "
+                  "Ukrainian. Open it converted? Saving then writes it as UTF-8.");
+    }
+    static QString convertButton() { return tr("Convert"); }
 };

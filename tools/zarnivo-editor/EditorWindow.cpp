@@ -8,6 +8,8 @@
 #include "FaultList.h"
 #include "FindBar.h"
 #include "FolderCheck.h"
+#include "GiftImport.h"
+#include "LegacyText.h"
 #include "PictureFolder.h"
 #include "ProgramBeside.h"
 #include "ProofSheet.h"
@@ -17,6 +19,7 @@
 #include "SourceEditor.h"
 #include "SourceFile.h"
 #include "SpellingPalette.h"
+#include "SpreadsheetImport.h"
 #include "TestArtwork.h"
 #include "WholeFile.h"
 
@@ -220,6 +223,7 @@ void EditorWindow::buildMenus()
     QAction *openText =
         file->addAction(EditorTexts::openAction(), QKeySequence::Open, this, &EditorWindow::open);
     file->addMenu(m_recent);
+    file->addAction(EditorTexts::importAction(), this, &EditorWindow::importQuestions);
     connect(m_recent, &RecentFilesMenu::fileChosen, this, &EditorWindow::openRecent);
     QAction *saveText =
         file->addAction(EditorTexts::saveAction(), QKeySequence::Save, this, &EditorWindow::save);
@@ -333,20 +337,82 @@ bool EditorWindow::openFile(const QString &path)
                         EditorTexts::cannotOpen().arg(path, file.failure));
         return false;
     }
-    // A text that is not UTF-8 would come back damaged when saved, so it is not opened at all.
     QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder(file.bytes);
-    if (decoder.hasError()) {
-        m_prompts->tell(this, Tone::Failure, EditorTexts::title(),
-                        EditorTexts::notUtf8().arg(path));
-        return false;
+    QString text = decoder(file.bytes);
+    const bool converted = decoder.hasError();
+    if (converted) {
+        const std::optional<QString> legacy = convertedText(path, file.bytes);
+        if (!legacy)
+            return false;
+        text = *legacy;
     }
     m_editor->setPlainText(text);
     setFilePath(path);
+    // A converted text is saved as UTF-8 only when the teacher saves it.
+    m_editor->document()->setModified(converted);
     m_recent->add(path);
     m_testFolder.clear();
     reviewNow();
     return true;
+}
+
+std::optional<QString> EditorWindow::convertedText(const QString &path, const QByteArray &bytes)
+{
+    // A text that is neither would come back damaged when saved, so it is not opened at all.
+    const std::optional<QString> legacy = LegacyText::fromWindows1251(bytes);
+    if (!legacy) {
+        m_prompts->tell(this, Tone::Failure, EditorTexts::title(),
+                        EditorTexts::notUtf8().arg(path));
+        return std::nullopt;
+    }
+    QStringList preview;
+    for (const QString &line : legacy->split(QLatin1Char('\n'))) {
+        if (preview.size() == PreviewLines)
+            break;
+        if (!line.trimmed().isEmpty())
+            preview << line.trimmed().left(80);
+    }
+    if (!m_prompts->confirmConversion(this, path, preview.join(QLatin1Char('\n'))))
+        return std::nullopt;
+    return legacy;
+}
+
+void EditorWindow::importQuestions()
+{
+    if (!settleUnsavedChanges())
+        return;
+    const QString path = m_prompts->chooseFileToImport(this, textFolder());
+    if (path.isEmpty())
+        return;
+    const SourceFile file = SourceFile::read(path);
+    if (!file.failure.isEmpty()) {
+        m_prompts->tell(this, Tone::Failure, EditorTexts::title(),
+                        EditorTexts::cannotOpen().arg(path, file.failure));
+        return;
+    }
+    const QString name = QFileInfo(path).fileName();
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    ImportedSet imported;
+    if (suffix == QStringLiteral("csv") || suffix == QStringLiteral("tsv")) {
+        imported = SpreadsheetImport::fromCsv(file.bytes, name);
+    } else if (const std::optional<QString> text = LegacyText::decode(file.bytes)) {
+        imported = GiftImport::fromGift(*text, name);
+    } else {
+        m_prompts->tell(this, Tone::Failure, EditorTexts::title(),
+                        EditorTexts::notUtf8().arg(path));
+        return;
+    }
+    m_editor->setPlainText(imported.text);
+    setFilePath(QString());
+    m_editor->document()->setModified(true);
+    m_testFolder.clear();
+    reviewNow();
+    const bool whole = imported.notes.isEmpty();
+    m_prompts->tell(this, whole ? Tone::Information : Tone::Warning, EditorTexts::importedTitle(),
+                    (whole ? EditorTexts::imported(imported.questions)
+                           : EditorTexts::importedWithNotes(imported.questions))
+                        .arg(name),
+                    imported.notes.join(QLatin1Char('\n')));
 }
 
 void EditorWindow::openRecent(const QString &path)

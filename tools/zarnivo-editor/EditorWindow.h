@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class EditorPrompts;
 class FaultList;
@@ -34,6 +35,8 @@ public:
 
     // How long the text must rest before faults and pictures follow it.
     static constexpr int ReviewPauseMs = 150;
+    // How many of a text's first lines show before it is converted.
+    static constexpr int PreviewLines = 5;
     // The size at which the text, the panels and the pictures at their real size have room.
     static constexpr QSize PreferredSize{1240, 820};
 
@@ -76,6 +79,11 @@ private:
     void newFile();
     void open();
     void openRecent(const QString &path);
+    // A text that is not UTF-8, read as Windows-1251 where the teacher agrees on seeing its
+    // first lines; nothing where it is not.
+    std::optional<QString> convertedText(const QString &path, const QByteArray &bytes);
+    // Reads a spreadsheet or a Moodle GIFT file into a new text, saying what did not fit.
+    void importQuestions();
     bool save();
     bool saveAs();
     bool saveTo(const QString &path);
