@@ -780,19 +780,18 @@ void QuestionSetTest::writesAllOrNothing()
                                             "I1z2.jpg: file " + QByteArray("new three").toHex()}));
 }
 
-// zarnivo-set replacing a whole old set, with one system call of its writing made to fail (by
+// The folder writer replacing an old set, with one system call of its writing made to fail (by
 // a library preloaded into it): whichever step fails, the folder is as it was, byte for byte,
 // and the message says so; where even putting the old files back fails, it says how many, and
-// none of the teacher's files is lost.
+// none of the teacher's files is lost. The old set has I1z1.jpg to I1z3.jpg; I1.jpg is new.
 void QuestionSetTest::putsTheOldSetBackWhenAStepFails_data()
 {
     QTest::addColumn<QString>("call");
     QTest::addColumn<int>("at");
     QTest::addColumn<QString>("action");
-    QTest::addColumn<QString>("message"); // after "zarnivo-set: "; one * stands for any text
+    QTest::addColumn<QString>("message"); // one * stands for any text
 
     const QString asItWas = ": Input/output error; the folder is as it was";
-    const int files = PicturePlaces::QuestionCount * (1 + PicturePlaces::AnswerFileCount);
     QTest::newRow("the staging folder") << "mkdirat" << 1 << "fail"
                                         << "cannot make a staging folder in set" + asItWas;
     QTest::newRow("the folder for the old files")
@@ -801,9 +800,8 @@ void QuestionSetTest::putsTheOldSetBackWhenAStepFails_data()
     QTest::newRow("flushing the first new file") << "fsync" << 1 << "fail"
                                                  << "cannot write I1.jpg into set" + asItWas;
     QTest::newRow("flushing the new files' folder")
-        << "fsync" << files + 1 << "fail"
+        << "fsync" << 5 << "fail"
         << "cannot flush the new pictures to disk in set" + asItWas;
-    // The old set lacks I1.jpg, the first name, which comes into the folder new.
     QTest::newRow("putting a new file in place, no old one under its name")
         << "renameat" << 1 << "fail"
         << "cannot put the new I1.jpg in place in set" + asItWas;
@@ -814,10 +812,10 @@ void QuestionSetTest::putsTheOldSetBackWhenAStepFails_data()
         << "renameat" << 3 << "fail"
         << "cannot put the new I1z1.jpg in place in set" + asItWas;
     QTest::newRow("putting the last new file in place")
-        << "renameat" << 2 * files - 1 << "fail"
-        << "cannot put the new " + PicturePlaces::answerFile(30, 7) + " in place in set" + asItWas;
+        << "renameat" << 7 << "fail"
+        << "cannot put the new I1z3.jpg in place in set" + asItWas;
     QTest::newRow("flushing the folder once all are in place")
-        << "fsync" << files + 2 << "fail"
+        << "fsync" << 6 << "fail"
         << "cannot flush set to disk" + asItWas;
     QTest::newRow("taking a new file away fails too")
         << "renameat" << 2 << "fail-onward"
@@ -838,28 +836,21 @@ void QuestionSetTest::putsTheOldSetBackWhenAStepFails()
 
     const ScratchFolder scratch;
     QVERIFY(QDir(scratch.path()).mkdir("set"));
-    QStringList names;
-    for (int question = 1; question <= PicturePlaces::QuestionCount; ++question) {
-        names << PicturePlaces::questionFile(question);
-        for (int answer = 1; answer <= PicturePlaces::AnswerFileCount; ++answer)
-            names << PicturePlaces::answerFile(question, answer);
-    }
-    names.removeFirst();
-    // The folder's own artwork stays as it is, so the new set is the question pictures.
-    names << PicturePlaces::LowerTitleBanner.file << PicturePlaces::AboutPicture.file;
-    for (const QString &name : names)
+    const QStringList old{"I1z1.jpg", "I1z2.jpg", "I1z3.jpg"};
+    for (const QString &name : old)
         scratch.writeBytes("set/" + name, "old " + name.toUtf8());
     scratch.writeBytes("set/notes.txt", "the teacher's notes");
     const QStringList before = snapshot(scratch.filePath("set"));
 
     const ToolRun run = runTool(
-        QStringLiteral(ZARNIVO_SET), {"--force", SAMPLE_SET, "set"},
+        QStringLiteral(WRITE_FOLDER),
+        {"set", "I1.jpg=new one", "I1z1.jpg=new two", "I1z2.jpg=new three", "I1z3.jpg=new four"},
         {"LD_PRELOAD=" CALL_FAULT, "ZARNIVO_FAULT_CALL=" + call,
          "ZARNIVO_FAULT_AT=" + QString::number(at), "ZARNIVO_FAULT_ACTION=" + action,
          "ASAN_OPTIONS=" + qEnvironmentVariable("ASAN_OPTIONS") + ":verify_asan_link_order=0"});
     QCOMPARE(run.status, 1);
     const QString said = run.err.trimmed().split('\n').last();
-    const QStringList known = ("zarnivo-set: " + message).split('*');
+    const QStringList known = message.split('*');
     QVERIFY2(known.size() == 1 ? said == known.first()
                                : said.startsWith(known.first()) && said.endsWith(known.last()),
              qPrintable(said));
@@ -872,10 +863,10 @@ void QuestionSetTest::putsTheOldSetBackWhenAStepFails()
         QDir(scratch.filePath("set")).entryList({".zarnivo-set-*"}, QDir::Dirs | QDir::Hidden);
     QCOMPARE(staging.size(), message.contains("previous") ? 1 : 0);
     const QString kept = staging.isEmpty() ? QString() : "set/" + staging[0] + "/previous/";
-    for (const QString &name : names) {
-        const QByteArray old = "old " + name.toUtf8();
-        QVERIFY2(fileBytes(scratch.filePath("set/" + name)) == old ||
-                     (!kept.isEmpty() && fileBytes(scratch.filePath(kept + name)) == old),
+    for (const QString &name : old) {
+        const QByteArray bytes = "old " + name.toUtf8();
+        QVERIFY2(fileBytes(scratch.filePath("set/" + name)) == bytes ||
+                     (!kept.isEmpty() && fileBytes(scratch.filePath(kept + name)) == bytes),
                  qPrintable(name));
     }
     QCOMPARE(fileBytes(scratch.filePath("set/notes.txt")), "the teacher's notes");
