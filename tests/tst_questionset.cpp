@@ -985,6 +985,8 @@ void QuestionSetTest::spellingsToColour_data()
     QTest::addRow("commands") << "\\frac{\\pi}{2} \\le x" << QStringList{"\\frac", "\\pi", "\\le"};
     QTest::addRow("signs") << "a <= b -> c +- d" << QStringList{"<=", "->", "+-"};
     QTest::addRow("picture") << " picture: map.png" << QStringList{" picture:"};
+    QTest::addRow("sentence over a picture")
+        << "Знайдіть x^2 за графіком picture: graph.png" << QStringList{"^", "picture:"};
     QTest::addRow("a sentence") << "Столиця України" << QStringList{};
 }
 

@@ -29,12 +29,17 @@ QList<std::pair<qsizetype, qsizetype>> mathSpellingsIn(const QString &typed)
 {
     static const QRegularExpression picture(QStringLiteral("^\\s*picture\\s*:"),
                                             QRegularExpression::CaseInsensitiveOption);
+    // A sentence over a picture: "За графіком знайдіть v. picture: graph.png".
+    static const QRegularExpression captioned(QStringLiteral("\\s(picture\\s*:)"),
+                                              QRegularExpression::CaseInsensitiveOption);
     QList<std::pair<qsizetype, qsizetype>> spans;
     if (const QRegularExpressionMatch match = picture.match(typed); match.hasMatch()) {
         spans.append({match.capturedStart(), match.capturedLength()});
         return spans;
     }
-    for (qsizetype i = 0; i < typed.size();) {
+    const QRegularExpressionMatch caption = captioned.match(typed);
+    const qsizetype textEnd = caption.hasMatch() ? caption.capturedStart() : typed.size();
+    for (qsizetype i = 0; i < textEnd;) {
         const QChar c = typed.at(i);
         if (c == u'\\' && i + 1 < typed.size() && isAsciiLetter(typed.at(i + 1))) {
             const qsizetype end = endOfLetters(typed, i + 1);
@@ -57,5 +62,7 @@ QList<std::pair<qsizetype, qsizetype>> mathSpellingsIn(const QString &typed)
             ++i;
         }
     }
+    if (caption.hasMatch())
+        spans.append({caption.capturedStart(1), caption.capturedLength(1)});
     return spans;
 }
