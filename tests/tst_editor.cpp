@@ -32,7 +32,9 @@
 #include <QMenu>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -257,6 +259,8 @@ private slots:
     void offersToConvertWindows1251_data();
     void offersToConvertWindows1251();
     void importsIntoANewText();
+    void makesAShortcutToTheTest_data();
+    void makesAShortcutToTheTest();
 
 private:
     QTemporaryDir m_settings;
@@ -1160,6 +1164,90 @@ void EditorTest::importsIntoANewText()
     // The heading and the short row are named; the short question is the one fault.
     QCOMPARE(editor.prompts->told[0].details.split('\n').size(), 2);
     QCOMPARE(faultLines(editor).size(), 1);
+}
+
+// The keys of a desktop entry and their values, unescaped as desktops read them.
+QHash<QString, QString> desktopEntry(const QString &path)
+{
+    QHash<QString, QString> keys;
+    const QStringList lines = QString::fromUtf8(fileBytes(path)).split('\n');
+    for (const QString &line : lines) {
+        const qsizetype equals = line.indexOf('=');
+        if (equals < 0)
+            continue;
+        QString value;
+        const QString raw = line.mid(equals + 1);
+        for (qsizetype at = 0; at < raw.size(); ++at) {
+            if (raw[at] != '\\' || at + 1 == raw.size()) {
+                value += raw[at];
+                continue;
+            }
+            const QChar next = raw[++at];
+            value += next == 's'   ? QChar(' ')
+                     : next == 'n' ? QChar('\n')
+                     : next == 't' ? QChar('\t')
+                     : next == 'r' ? QChar('\r')
+                                   : next;
+        }
+        keys.insert(line.left(equals), value);
+    }
+    return keys;
+}
+
+void EditorTest::makesAShortcutToTheTest_data()
+{
+    QTest::addColumn<QString>("folderName");
+    QTest::addColumn<bool>("desktop");
+    QTest::addRow("a plain name, with a desktop") << "Алгебра" << true;
+    QTest::addRow("a name with spaces and signs, no desktop")
+        << "Тести 7-А \"$HOME\" `ls` 100% \\ ;" << false;
+}
+
+void EditorTest::makesAShortcutToTheTest()
+{
+    QFETCH(QString, folderName);
+    QFETCH(bool, desktop);
+    ScratchFolder folder;
+    // The desktop's folders of a user of its own.
+    const QByteArray home = qgetenv("HOME"), data = qgetenv("XDG_DATA_HOME");
+    qputenv("HOME", QFile::encodeName(folder.filePath("home")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(folder.filePath("home/.local/share")));
+    QVERIFY(QDir().mkpath(folder.filePath("home")));
+    if (desktop)
+        QVERIFY(QDir().mkpath(folder.filePath("home/Desktop")));
+    const auto restore = qScopeGuard([&] {
+        qputenv("HOME", home);
+        qputenv("XDG_DATA_HOME", data);
+    });
+    qputenv("PATH", QFileInfo(ZARNIVO).absolutePath().toLocal8Bit() + ":" + qgetenv("PATH"));
+    Editor editor;
+    QVERIFY(editor.window.openFile(SAMPLE_SET));
+    const QString test = folder.filePath(folderName);
+    editor.prompts->testFolder = test;
+    editor.trigger(EditorTexts::shortcutAction());
+
+    // The test is written first, then the entry made, and the teacher told where.
+    QCOMPARE(run(ZARNIVO_CHECK, {test}), 0);
+    QCOMPARE(editor.prompts->told.size(), 2);
+    const auto &told = editor.prompts->told[1];
+    QCOMPARE(told.tone, Tone::Information);
+    const QStringList made = told.details.split('\n');
+    QCOMPARE(made.size(), desktop ? 2 : 1);
+    QVERIFY(made[0].startsWith(folder.filePath("home/.local/share/applications/")));
+    const QHash<QString, QString> entry = desktopEntry(made[0]);
+    // The folder stands in Path alone, so no name of it can change the command.
+    QCOMPARE(entry.value("Path"), test);
+    QCOMPARE(entry.value("Exec"), '"' + QFileInfo(ZARNIVO).absoluteFilePath() + '"');
+    QCOMPARE(entry.value("Type"), QStringLiteral("Application"));
+    QVERIFY(entry.value("Name[uk]").endsWith(folderName));
+    QVERIFY(QFileInfo(made.back()).permissions() & QFileDevice::ExeOwner);
+    if (!QStandardPaths::findExecutable("desktop-file-validate").isEmpty())
+        QCOMPARE(run(QStandardPaths::findExecutable("desktop-file-validate"), {made[0]}), 0);
+
+    // Made again for the same folder, the entry is replaced, not doubled.
+    editor.trigger(EditorTexts::shortcutAction());
+    QCOMPARE(QDir(folder.filePath("home/.local/share/applications")).entryList(QDir::Files).size(),
+             1);
 }
 
 QTEST_MAIN(EditorTest)

@@ -402,6 +402,26 @@
         <source>Convert</source>
         <translation>Перетворити</translation>
     </message>
+    <message>
+        <source>Make a &amp;Shortcut to the Test…</source>
+        <translation>Створити &amp;ярлик тесту…</translation>
+    </message>
+    <message>
+        <source>Shortcut to the Test</source>
+        <translation>Ярлик тесту</translation>
+    </message>
+    <message>
+        <source>The desktop's menu now has “Zarnivo: %1” under Education: it starts the test in the folder “%2”.</source>
+        <translation>У меню стільниці тепер є «Зарніво: %1» у розділі «Освіта»: він запускає тест у теці «%2».</translation>
+    </message>
+    <message>
+        <source>The desktop's menu now has “Zarnivo: %1” under Education, and the desktop an icon of it: both start the test in the folder “%2”.</source>
+        <translation>У меню стільниці тепер є «Зарніво: %1» у розділі «Освіта», а на стільниці — його значок: обидва запускають тест у теці «%2».</translation>
+    </message>
+    <message>
+        <source>The shortcut was not made: %1.</source>
+        <translation>Ярлик не створено: %1.</translation>
+    </message>
 </context>
 <context>
     <name>FolderCheck</name>
@@ -688,6 +708,17 @@
     <message>
         <source>Segment: \overline{AB}</source>
         <translation>Відрізок: \overline{AB}</translation>
+    </message>
+</context>
+<context>
+    <name>TestShortcut</name>
+    <message>
+        <source>the menu's folder %1 cannot be made</source>
+        <translation>не вдалося створити теку меню %1</translation>
+    </message>
+    <message>
+        <source>Windows did not write %1</source>
+        <translation>Windows не записала %1</translation>
     </message>
 </context>
 <context>

@@ -181,4 +181,17 @@ public:
                   "Ukrainian. Open it converted? Saving then writes it as UTF-8.");
     }
     static QString convertButton() { return tr("Convert"); }
+    static QString shortcutAction() { return tr("Make a &Shortcut to the Test…"); }
+    static QString shortcutTitle() { return tr("Shortcut to the Test"); }
+    static QString shortcutMade()
+    {
+        return tr("The desktop's menu now has “Zarnivo: %1” under Education: it starts the test "
+                  "in the folder “%2”.");
+    }
+    static QString shortcutMadeWithIcon()
+    {
+        return tr("The desktop's menu now has “Zarnivo: %1” under Education, and the desktop an "
+                  "icon of it: both start the test in the folder “%2”.");
+    }
+    static QString shortcutFailed() { return tr("The shortcut was not made: %1."); }
 };

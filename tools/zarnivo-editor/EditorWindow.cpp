@@ -21,6 +21,7 @@
 #include "SpellingPalette.h"
 #include "SpreadsheetImport.h"
 #include "TestArtwork.h"
+#include "TestShortcut.h"
 #include "WholeFile.h"
 
 #include <QCloseEvent>
@@ -236,6 +237,7 @@ void EditorWindow::buildMenus()
                         &EditorWindow::saveTestToFolder);
     QAction *trial = file->addAction(EditorTexts::trialRunAction(), QKeySequence(Qt::Key_F5), this,
                                      &EditorWindow::trialRun);
+    file->addAction(EditorTexts::shortcutAction(), this, &EditorWindow::makeTestShortcut);
     file->addAction(EditorTexts::proofAction(), QKeySequence::Print, this,
                     &EditorWindow::writeProofSheet);
     file->addSeparator();
@@ -545,21 +547,50 @@ bool EditorWindow::saveTestToFolder()
     return true;
 }
 
-void EditorWindow::trialRun()
+bool EditorWindow::testIsWritten()
 {
     // The pupil takes the test as it stands now, so a changed text is written out first.
-    if ((m_testFolder.isEmpty() || m_editor->toPlainText() != m_textOfTestFolder) &&
-        !saveTestToFolder())
-        return;
+    return (!m_testFolder.isEmpty() && m_editor->toPlainText() == m_textOfTestFolder) ||
+           saveTestToFolder();
+}
+
+QString EditorWindow::testProgram(const QString &title)
+{
     const QString program = programBeside(QStringLiteral("zarnivo"));
-    if (program.isEmpty()) {
-        m_prompts->tell(this, Tone::Failure, EditorTexts::trialTitle(),
+    if (program.isEmpty())
+        m_prompts->tell(this, Tone::Failure, title,
                         EditorTexts::programMissing().arg(QStringLiteral("zarnivo")));
+    return program;
+}
+
+void EditorWindow::trialRun()
+{
+    if (!testIsWritten())
         return;
-    }
-    if (!m_startProgram(program, m_testFolder))
+    const QString program = testProgram(EditorTexts::trialTitle());
+    if (!program.isEmpty() && !m_startProgram(program, m_testFolder))
         m_prompts->tell(this, Tone::Failure, EditorTexts::trialTitle(),
                         EditorTexts::programFailed().arg(program));
+}
+
+void EditorWindow::makeTestShortcut()
+{
+    if (!testIsWritten())
+        return;
+    const QString program = testProgram(EditorTexts::shortcutTitle());
+    if (program.isEmpty())
+        return;
+    const QString name = QFileInfo(m_testFolder).fileName();
+    const TestShortcut shortcut = TestShortcut::make(program, m_testFolder, name);
+    if (!shortcut.failure.isEmpty())
+        m_prompts->tell(this, Tone::Failure, EditorTexts::shortcutTitle(),
+                        EditorTexts::shortcutFailed().arg(shortcut.failure));
+    else
+        m_prompts->tell(this, Tone::Information, EditorTexts::shortcutTitle(),
+                        (shortcut.made.size() > 1 ? EditorTexts::shortcutMadeWithIcon()
+                                                  : EditorTexts::shortcutMade())
+                            .arg(name, m_testFolder),
+                        shortcut.made.join(QLatin1Char('\n')));
 }
 
 void EditorWindow::writeProofSheet()

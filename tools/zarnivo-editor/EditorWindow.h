@@ -96,7 +96,13 @@ private:
     // Writes the 240 pictures into a folder the teacher picks and shows the folder check's
     // verdict; true when written.
     bool saveTestToFolder();
+    // True when the test folder holds the text as it stands, writing it there first if need be.
+    bool testIsWritten();
+    // The test program, or an empty string once the teacher has been told it is missing.
+    QString testProgram(const QString &title);
     void trialRun();
+    // A menu entry, and a desktop icon where there is a desktop, that start the test.
+    void makeTestShortcut();
     // Writes the proof sheet, every question with its answers as the pupil will see them, to a
     // PDF the teacher names.
     void writeProofSheet();
