@@ -1,11 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "BuiltinPictures.h"
 #include "FolderCheck.h"
+#include "FolderFix.h"
 #include "HostileJpeg.h"
 #include "JpegMarkers.h"
 #include "Matem1.h"
 #include "Matem3.h"
+#include "Photograph.h"
 #include "PictureBox.h"
 #include "PictureCheck.h"
 #include "PictureFile.h"
@@ -24,6 +27,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTranslator>
 
@@ -70,9 +75,24 @@ const QString BannerFile = QString::fromLatin1(LowerTitleBanner.file);
 const QString AboutFile = QString::fromLatin1(AboutPicture.file);
 constexpr QSize QuestionSize = QuestionPicture.design;
 
+// A white answer picture with the marker's corner, as the built-in answers carry it: no tile
+// stands out under the marker.
+QByteArray answerBytes(int quality = 95)
+{
+    QImage image(AnswerTile.design, QImage::Format_RGB888);
+    image.fill(Qt::white);
+    QPainter(&image).drawImage(
+        0, 0, BuiltinPictures::picture(BuiltinPictures::Jpeg::Marker).decoded(Marker.design));
+    return encodeJpeg(image, {.quality = quality});
+}
+
 void writeCompleteFolder(const ScratchFolder &folder)
 {
     folder.writeQuestionSet();
+    const QByteArray answer = answerBytes();
+    for (int n = 1; n <= QuestionCount; ++n)
+        for (int k = 1; k <= AnswerFileCount; ++k)
+            folder.writeBytes(answerFile(n, k), answer);
     folder.writePicture(BannerFile, LowerTitleBanner.design);
     folder.writePicture(AboutFile, AboutPicture.design);
 }
@@ -197,6 +217,7 @@ QStringList findingLines(const FolderCheck &check)
 
 Q_DECLARE_METATYPE(Damage)
 Q_DECLARE_METATYPE(PicturePlaces::Place)
+Q_DECLARE_METATYPE(JpegOptions)
 
 class FolderCheckTest : public QObject
 {
@@ -225,6 +246,11 @@ private slots:
     void placesAreTheWindowsControls();
     void markers_data();
     void markers();
+    void cornersThatGiveTheAnswerAway_data();
+    void cornersThatGiveTheAnswerAway();
+    void fixRewritesWithoutChangingAPixel_data();
+    void fixRewritesWithoutChangingAPixel();
+    void fixReplacesAllOrNothing();
 
 private:
     std::unique_ptr<QTranslator> m_english;
@@ -377,20 +403,19 @@ void FolderCheckTest::reportSummarises()
              QStringList{"Ready for a test: all 240 question files and both artwork files are in "
                          "order."});
 
-    folder.writeBytes("I9z4.jpg", pictureBytes(QSize(600, 200)));
-    folder.writeBytes("I9z5.jpg", pictureBytes(QSize(600, 200)));
+    // Right answers, whose corners the marker covers.
+    folder.writeBytes("I9z1.jpg", pictureBytes(QSize(600, 200)));
+    folder.writeBytes("I10z1.jpg", pictureBytes(QSize(600, 200)));
     QCOMPARE(FolderCheck(folder.path()).report().last(),
              "Ready for a test: no test stops on a picture; 2 notes above.");
-    folder.remove("I9z5.jpg");
-    folder.writeQuestion(9);
-    folder.writeBytes("I9z4.jpg", pictureBytes(QSize(600, 200)));
+    folder.writeBytes("I10z1.jpg", answerBytes());
     folder.remove("Pro_Zarnivo_Soavtor.jpg");
 
     folder.remove("I12.jpg");
     folder.writeBytes("I12z7.jpg", {});
     const QStringList report = FolderCheck(folder.path()).report();
     QCOMPARE(report.size(), 5);
-    QVERIFY(report.first().startsWith("I9z4.jpg: "));
+    QVERIFY(report.first().startsWith("I9z1.jpg: "));
     QCOMPARE(report.last(), "Not ready: 3 problems can stop a test or show the error box in class; "
                             "1 more note above.");
 }
@@ -518,6 +543,11 @@ void FolderCheckTest::commandLine_data()
                                   "open file I3.jpg.\"\nNot ready: 1 problem can stop a test or "
                                   "show the error box in class; 0 more notes above.\n"
                                << QString() << questionFile(3);
+    QTest::newRow("fix, nothing to rewrite")
+        << QStringList{"--fix", "."} << 0
+        << "Nothing to rewrite: every picture is a baseline file no larger than its place.\n"
+           "Ready for a test: all 240 question files and both artwork files are in order.\n"
+        << QString() << QString();
 }
 
 void FolderCheckTest::commandLine()
@@ -534,7 +564,16 @@ void FolderCheckTest::commandLine()
         QVERIFY(QFile::remove(folder.filePath(takenAway)));
     const ToolRun run = runTool(QStringLiteral(ZARNIVO_CHECK), arguments);
     QCOMPARE(run.status, status);
-    QCOMPARE(run.out, out);
+    // A checked folder's report ends with each question's decoding time, which the machine sets.
+    static const QRegularExpression times(
+        QStringLiteral("Decoding time of each question's pictures, on the reference machine: "
+                       "1: [0-9]+ ms(, [0-9]+: [0-9]+ ms){29}\n$"));
+    QString shown = run.out;
+    if (const QRegularExpressionMatch match = times.match(shown); match.hasMatch())
+        shown.chop(match.capturedLength());
+    else
+        QVERIFY2(status == 2 || arguments.contains("--version"), qPrintable(run.out));
+    QCOMPARE(shown, out);
     QVERIFY2(err.isEmpty() ? !run.err.contains("zarnivo-check") : run.err.contains(err),
              qPrintable(run.err));
 }
@@ -546,13 +585,15 @@ void FolderCheckTest::speaksTheLanguageOfTheSystem()
         runTool(QStringLiteral(ZARNIVO_CHECK), {"."}, {QStringLiteral("LC_ALL=uk_UA.UTF-8")});
     QCOMPARE(ukrainian.status, 1);
     QVERIFY2(ukrainian.out.contains("I1.jpg: "), qPrintable(ukrainian.out));
-    QVERIFY2(ukrainian.out.endsWith("Не готово: 242 проблеми можуть зупинити тест або показати на "
+    // The summary, then each question's decoding time.
+    QVERIFY2(ukrainian.out.contains("Не готово: 242 проблеми можуть зупинити тест або показати на "
                                     "уроці вікно помилки; вище ще 0 зауважень.\n"),
-             qPrintable(ukrainian.out.right(200)));
+             qPrintable(ukrainian.out.right(400)));
+    QVERIFY(ukrainian.out.contains("Час декодування зображень кожного питання"));
     const ToolRun english = runTool(QStringLiteral(ZARNIVO_CHECK), {"."});
-    QVERIFY2(english.out.endsWith("Not ready: 242 problems can stop a test or show the error box "
+    QVERIFY2(english.out.contains("Not ready: 242 problems can stop a test or show the error box "
                                   "in class; 0 more notes above.\n"),
-             qPrintable(english.out.right(200)));
+             qPrintable(english.out.right(400)));
 }
 
 void FolderCheckTest::judgesSizesByThePlaces_data()
@@ -561,7 +602,8 @@ void FolderCheckTest::judgesSizesByThePlaces_data()
     QTest::addColumn<Place>("place");
 
     QTest::newRow("question") << questionFile(4) << QuestionPicture;
-    QTest::newRow("answer") << answerFile(4, 2) << AnswerTile;
+    // The right answer's corner lies under the marker, whatever it shows.
+    QTest::newRow("answer") << answerFile(4, 1) << AnswerTile;
     QTest::newRow("lower title banner") << BannerFile << LowerTitleBanner;
     QTest::newRow("about picture") << AboutFile << AboutPicture;
 }
@@ -654,6 +696,122 @@ void FolderCheckTest::markers()
         {reinterpret_cast<const std::uint8_t *>(bytes.constData()), std::size_t(bytes.size())});
     QCOMPARE(markers.components, components);
     QCOMPARE(markers.complete, complete);
+}
+
+void FolderCheckTest::cornersThatGiveTheAnswerAway_data()
+{
+    QTest::addColumn<QList<int>>("plainAnswers"); // answers of question 3 drawn without a corner
+    QTest::addColumn<int>("quality");             // of the answers that carry the corner
+    QTest::addColumn<QString>("warning");
+
+    QTest::newRow("every corner the marker's") << QList<int>{} << 95 << QString();
+    QTest::newRow("the corner at quality 30, JPEG's noise") << QList<int>{} << 30 << QString();
+    QTest::newRow("the right answer plain, under the marker") << QList<int>{1} << 95 << QString();
+    QTest::newRow("two wrong answers plain")
+        << QList<int>{2, 5} << 95
+        << "question 3: warning: the top-left corners of I3z2.jpg, I3z5.jpg differ from the "
+           "marker that covers the right answer's corner, so the pupil sees which tile is right; "
+           "give every answer picture the decorative frame's corner (as zarnivo-set draws it)";
+}
+
+// The marker covers the right answer's corner: where the other answers' corners do not look
+// like it, the pupil sees which tile is right, and the check warns without stopping the test.
+void FolderCheckTest::cornersThatGiveTheAnswerAway()
+{
+    QFETCH(QList<int>, plainAnswers);
+    QFETCH(int, quality);
+    QFETCH(QString, warning);
+    const ScratchFolder folder;
+    writeCompleteFolder(folder);
+    for (int k = 1; k <= AnswerFileCount; ++k)
+        folder.writeBytes(answerFile(3, k), plainAnswers.contains(k)
+                                                ? pictureBytes(AnswerTile.design)
+                                                : answerBytes(quality));
+
+    const FolderCheck check(folder.path());
+    const QStringList report = check.report();
+    QCOMPARE(report.first(report.size() - 1),
+             warning.isEmpty() ? QStringList() : QStringList{warning});
+    QVERIFY(check.isReady());
+}
+
+void FolderCheckTest::fixRewritesWithoutChangingAPixel_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<JpegOptions>("options");
+    QTest::addColumn<bool>("rewritten");
+
+    using Sampling = JpegOptions::Sampling;
+    QTest::newRow("24 Mpx progressive photographs")
+        << QSize(6000, 4000) << JpegOptions{.progressive = true} << true;
+    QTest::newRow("arithmetic-coded progressive 4:4:4")
+        << QSize(1200, 800)
+        << JpegOptions{.progressive = true, .arithmetic = true, .sampling = Sampling::S444} << true;
+    QTest::newRow("progressive 4:2:2, odd sides")
+        << QSize(1001, 333) << JpegOptions{.progressive = true, .sampling = Sampling::S422} << true;
+    QTest::newRow("arithmetic-coded baseline at the design size")
+        << AnswerTile.design << JpegOptions{.arithmetic = true} << true;
+    QTest::newRow("progressive greyscale")
+        << QSize(900, 700)
+        << JpegOptions{.progressive = true, .colour = JpegOptions::Colour::Greyscale} << true;
+    QTest::newRow("progressive CMYK")
+        << QSize(900, 700) << JpegOptions{.progressive = true, .colour = JpegOptions::Colour::Cmyk}
+        << true;
+    QTest::newRow("oversized baseline") << QSize(2000, 1500) << JpegOptions{} << true;
+    QTest::newRow("baseline at the design size") << AnswerTile.design << JpegOptions{} << false;
+}
+
+// zarnivo-check --fix rewrites question 1's eight pictures without decoding them: each shows
+// exactly the pixels it showed (AE 0), as a baseline Huffman-coded file no larger than its place
+// and the margin, and the question is no longer flagged as slow.
+void FolderCheckTest::fixRewritesWithoutChangingAPixel()
+{
+    QFETCH(QSize, size);
+    QFETCH(JpegOptions, options);
+    QFETCH(bool, rewritten);
+    const ScratchFolder folder;
+    writeCompleteFolder(folder);
+    const QByteArray bytes = encodeJpeg(photograph(size), options);
+    QList<PicturePlace> places = picturePlaces().first(AnswerFileCount + 1);
+    QList<QImage> shown;
+    for (const PicturePlace &place : places) {
+        folder.writeBytes(place.file, bytes);
+        shown
+            << JpegPicture(JpegPicture::Bytes(bytes.cbegin(), bytes.cend())).decoded(place.control);
+    }
+
+    const FolderFix fix(folder.path());
+    QCOMPARE(fix.failure(), QString());
+    QCOMPARE(fix.report().size(), rewritten ? places.size() + 1 : 1);
+    for (qsizetype at = 0; at < places.size(); ++at) {
+        const PicturePlace &place = places[at];
+        JpegPicture after = readPictureFile(folder.filePath(place.file));
+        QCOMPARE(after.decoded(place.control), shown[at]);
+        QVERIFY(!after.isProgressive());
+        QVERIFY(!after.isArithmetic());
+        QVERIFY(after.width() <= std::min(size.width(), place.control.width() + 32));
+        QVERIFY(after.height() <= std::min(size.height(), place.control.height() + 32));
+    }
+    const QStringList findings = findingLines(FolderCheck(folder.path()));
+    QVERIFY2(!findings.join('\n').contains("to decode"), qPrintable(findings.join('\n')));
+}
+
+// A file that cannot be replaced leaves every file as it was.
+void FolderCheckTest::fixReplacesAllOrNothing()
+{
+    const ScratchFolder folder;
+    writeCompleteFolder(folder);
+    const QByteArray bytes = encodeJpeg(photograph({800, 600}), {.progressive = true});
+    folder.writeBytes("I1.jpg", bytes);
+    folder.writeBytes("photo.jpg", bytes);
+    linkInPlace(folder, "I2.jpg", folder.filePath("photo.jpg"));
+
+    const FolderFix fix(folder.path());
+    QVERIFY(fix.failure().startsWith("nothing rewritten, every file left as it was: "));
+    QFile written(folder.filePath("I1.jpg"));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), bytes);
+    QVERIFY(QFileInfo(folder.filePath("I2.jpg")).isSymLink());
 }
 
 QTEST_MAIN(FolderCheckTest)

@@ -1,18 +1,28 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
     <name>EditorTexts</name>
     <message numerus="yes">
         <source>%n place(s) replaced</source>
-        <translation><numerusform>%n place replaced</numerusform><numerusform>%n places replaced</numerusform></translation>
+        <translation>
+            <numerusform>%n place replaced</numerusform>
+            <numerusform>%n places replaced</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>The text has %n fault(s). Mend them: the list “Faults” shows where they are.</source>
-        <translation><numerusform>The text has %n fault. Mend it: the list “Faults” shows where it is.</numerusform><numerusform>The text has %n faults. Mend them: the list “Faults” shows where they are.</numerusform></translation>
+        <translation>
+            <numerusform>The text has %n fault. Mend it: the list “Faults” shows where it is.</numerusform>
+            <numerusform>The text has %n faults. Mend them: the list “Faults” shows where they are.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n fault(s).</source>
-        <translation><numerusform>%n fault.</numerusform><numerusform>%n faults.</numerusform></translation>
+        <translation>
+            <numerusform>%n fault.</numerusform>
+            <numerusform>%n faults.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n question(s) imported from “%1” into a new text. Save it under a name of its own.</source>
@@ -27,15 +37,31 @@
     <name>FolderCheck</name>
     <message numerus="yes">
         <source>Ready for a test: no test stops on a picture; %n notes above.</source>
-        <translation><numerusform>Ready for a test: no test stops on a picture; %n note above.</numerusform><numerusform>Ready for a test: no test stops on a picture; %n notes above.</numerusform></translation>
+        <translation>
+            <numerusform>Ready for a test: no test stops on a picture; %n note above.</numerusform>
+            <numerusform>Ready for a test: no test stops on a picture; %n notes above.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n problems can stop a test or show the error box in class</source>
-        <translation><numerusform>%n problem can stop a test or show the error box in class</numerusform><numerusform>%n problems can stop a test or show the error box in class</numerusform></translation>
+        <translation>
+            <numerusform>%n problem can stop a test or show the error box in class</numerusform>
+            <numerusform>%n problems can stop a test or show the error box in class</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n more notes</source>
-        <translation><numerusform>%n more note</numerusform><numerusform>%n more notes</numerusform></translation>
+        <translation>
+            <numerusform>%n more note</numerusform>
+            <numerusform>%n more notes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FolderFix</name>
+    <message numerus="yes">
+        <source>Rewrote %n picture(s); the pupil sees every pixel as before.</source>
+        <translation><numerusform>Rewrote %n picture; the pupil sees every pixel as before.</numerusform><numerusform>Rewrote %n pictures; the pupil sees every pixel as before.</numerusform></translation>
     </message>
 </context>
 <context>
@@ -57,7 +83,10 @@
     <name>QuestionSet</name>
     <message numerus="yes">
         <source>the set ends after %n questions; it needs %1</source>
-        <translation><numerusform>the set ends after %n question; it needs %1</numerusform><numerusform>the set ends after %n questions; it needs %1</numerusform></translation>
+        <translation>
+            <numerusform>the set ends after %n question; it needs %1</numerusform>
+            <numerusform>the set ends after %n questions; it needs %1</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="uk_UA">
 <context>
     <name>EditorTexts</name>
@@ -152,7 +153,11 @@
     </message>
     <message numerus="yes">
         <source>%n place(s) replaced</source>
-        <translation><numerusform>Замінено %n місце</numerusform><numerusform>Замінено %n місця</numerusform><numerusform>Замінено %n місць</numerusform></translation>
+        <translation>
+            <numerusform>Замінено %n місце</numerusform>
+            <numerusform>Замінено %n місця</numerusform>
+            <numerusform>Замінено %n місць</numerusform>
+        </translation>
     </message>
     <message>
         <source>Questions</source>
@@ -183,7 +188,7 @@
         <translation>Зберегти</translation>
     </message>
     <message>
-        <source>Don't Save</source>
+        <source>Don&apos;t Save</source>
         <translation>Не зберігати</translation>
     </message>
     <message>
@@ -203,15 +208,15 @@
         <translation>У тексті «%1» є незбережені зміни. Зберегти їх?</translation>
     </message>
     <message>
-        <source>Open a Test's Text</source>
+        <source>Open a Test&apos;s Text</source>
         <translation>Відкрити текст тесту</translation>
     </message>
     <message>
-        <source>Save the Test's Text</source>
+        <source>Save the Test&apos;s Text</source>
         <translation>Зберегти текст тесту</translation>
     </message>
     <message>
-        <source>Folder for the Test's Pictures</source>
+        <source>Folder for the Test&apos;s Pictures</source>
         <translation>Тека для малюнків тесту</translation>
     </message>
     <message>
@@ -256,14 +261,18 @@
     </message>
     <message numerus="yes">
         <source>The text has %n fault(s). Mend them: the list “Faults” shows where they are.</source>
-        <translation><numerusform>У тексті %n помилка. Виправте її — список «Помилки» показує, де вона.</numerusform><numerusform>У тексті %n помилки. Виправте їх — список «Помилки» показує, де вони.</numerusform><numerusform>У тексті %n помилок. Виправте їх — список «Помилки» показує, де вони.</numerusform></translation>
+        <translation>
+            <numerusform>У тексті %n помилка. Виправте її — список «Помилки» показує, де вона.</numerusform>
+            <numerusform>У тексті %n помилки. Виправте їх — список «Помилки» показує, де вони.</numerusform>
+            <numerusform>У тексті %n помилок. Виправте їх — список «Помилки» показує, де вони.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Replace the Pictures?</source>
         <translation>Замінити малюнки?</translation>
     </message>
     <message>
-        <source>The folder “%1” holds a test's pictures already. Replace them with the new ones?</source>
+        <source>The folder “%1” holds a test&apos;s pictures already. Replace them with the new ones?</source>
         <translation>Тека «%1» вже містить малюнки тесту. Замінити їх новими?</translation>
     </message>
     <message>
@@ -303,11 +312,11 @@
         <translation>Аркуш перевірки не записано: %1.</translation>
     </message>
     <message>
-        <source>Save the test's text first: a picture's path is written relative to it.</source>
+        <source>Save the test&apos;s text first: a picture&apos;s path is written relative to it.</source>
         <translation>Спершу збережіть текст тесту: шлях до малюнка записується відносно нього.</translation>
     </message>
     <message>
-        <source>No questions yet: a question's line starts with “Q:”, an answer's with “A:”.</source>
+        <source>No questions yet: a question&apos;s line starts with “Q:”, an answer&apos;s with “A:”.</source>
         <translation>Питань ще немає: рядок питання починається з «Q:», відповіді — з «A:».</translation>
     </message>
     <message>
@@ -356,7 +365,11 @@
     </message>
     <message numerus="yes">
         <source>%n fault(s).</source>
-        <translation><numerusform>%n помилка.</numerusform><numerusform>%n помилки.</numerusform><numerusform>%n помилок.</numerusform></translation>
+        <translation>
+            <numerusform>%n помилка.</numerusform>
+            <numerusform>%n помилки.</numerusform>
+            <numerusform>%n помилок.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Line %1</source>
@@ -439,7 +452,11 @@
     </message>
     <message numerus="yes">
         <source>Ready for a test: no test stops on a picture; %n notes above.</source>
-        <translation><numerusform>Тест можна проходити: жоден малюнок не зупинить тест; вище %n зауваження.</numerusform><numerusform>Тест можна проходити: жоден малюнок не зупинить тест; вище %n зауваження.</numerusform><numerusform>Тест можна проходити: жоден малюнок не зупинить тест; вище %n зауважень.</numerusform></translation>
+        <translation>
+            <numerusform>Тест можна проходити: жоден малюнок не зупинить тест; вище %n зауваження.</numerusform>
+            <numerusform>Тест можна проходити: жоден малюнок не зупинить тест; вище %n зауваження.</numerusform>
+            <numerusform>Тест можна проходити: жоден малюнок не зупинить тест; вище %n зауважень.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Not ready: %1; %2 above.</source>
@@ -447,11 +464,19 @@
     </message>
     <message numerus="yes">
         <source>%n problems can stop a test or show the error box in class</source>
-        <translation><numerusform>%n проблема може зупинити тест або показати на уроці вікно помилки</numerusform><numerusform>%n проблеми можуть зупинити тест або показати на уроці вікно помилки</numerusform><numerusform>%n проблем можуть зупинити тест або показати на уроці вікно помилки</numerusform></translation>
+        <translation>
+            <numerusform>%n проблема може зупинити тест або показати на уроці вікно помилки</numerusform>
+            <numerusform>%n проблеми можуть зупинити тест або показати на уроці вікно помилки</numerusform>
+            <numerusform>%n проблем можуть зупинити тест або показати на уроці вікно помилки</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n more notes</source>
-        <translation><numerusform>%n зауваження</numerusform><numerusform>%n зауваження</numerusform><numerusform>%n зауважень</numerusform></translation>
+        <translation>
+            <numerusform>%n зауваження</numerusform>
+            <numerusform>%n зауваження</numerusform>
+            <numerusform>%n зауважень</numerusform>
+        </translation>
     </message>
     <message>
         <source>a symbolic link in a loop (to %1)</source>
@@ -490,12 +515,75 @@
         <translation>нижній заголовок покаже %1, коли його буде намальовано</translation>
     </message>
     <message>
-        <source>"Про програму" shows %1 and opens no window</source>
+        <source>&quot;Про програму&quot; shows %1 and opens no window</source>
         <translation>«Про програму» покаже %1 і не відкриє вікна</translation>
     </message>
     <message>
         <source>the about window shows %1 when it opens</source>
         <translation>вікно «Про програму» покаже %1, коли відкриється</translation>
+    </message>
+    <message>
+        <source>question %1</source>
+        <translation>питання %1</translation>
+    </message>
+    <message>
+        <source>its eight pictures take about %1 s to decode, during which the window answers nothing; zarnivo-check --fix rewrites them so that they show at once, every pixel the same</source>
+        <translation>його вісім зображень декодуються близько %1 с, і весь цей час вікно не відповідає; zarnivo-check --fix перепише їх так, що вони з’являться одразу, з тими самими пікселями</translation>
+    </message>
+    <message>
+        <source>the top-left corners of %1 differ from the marker that covers the right answer&apos;s corner, so the pupil sees which tile is right; give every answer picture the decorative frame&apos;s corner (as zarnivo-set draws it)</source>
+        <translation>верхні ліві кути %1 відрізняються від позначки, що закриває кут правильної відповіді, тож учень бачить, яка плитка правильна; дайте кожному зображенню відповіді кут декоративної рамки (як його малює zarnivo-set)</translation>
+    </message>
+    <message>
+        <source>: warning: </source>
+        <translation>: попередження: </translation>
+    </message>
+</context>
+<context>
+    <name>FolderFix</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 КБ</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 МБ</translation>
+    </message>
+    <message>
+        <source>progressive</source>
+        <translation>прогресивне</translation>
+    </message>
+    <message>
+        <source>arithmetic-coded</source>
+        <translation>з арифметичним кодуванням</translation>
+    </message>
+    <message>
+        <source>%1: left as it is (%2): it cannot be read whole (%3)</source>
+        <translation>%1: залишено як є (%2): його не вдається прочитати повністю (%3)</translation>
+    </message>
+    <message>
+        <source>%1: left as it is (%2): rewritten, it would not show the same pixels</source>
+        <translation>%1: залишено як є (%2): переписане, воно показало б інші пікселі</translation>
+    </message>
+    <message>
+        <source>%1: rewritten as a baseline picture of %2, %3 (was %4); every pixel shown is the same</source>
+        <translation>%1: переписано як базове зображення %2, %3 (було %4); кожен показаний піксель той самий</translation>
+    </message>
+    <message>
+        <source>cannot enter %1: %2</source>
+        <translation>не вдалося увійти в теку %1: %2</translation>
+    </message>
+    <message>
+        <source>Nothing to rewrite: every picture is a baseline file no larger than its place.</source>
+        <translation>Нічого переписувати: кожне зображення — базовий файл, не більший за своє місце.</translation>
+    </message>
+    <message>
+        <source>nothing rewritten, every file left as it was: %1</source>
+        <translation>нічого не переписано, кожен файл залишився як був: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rewrote %n picture(s); the pupil sees every pixel as before.</source>
+        <translation><numerusform>Переписано %n зображення; учень бачить кожен піксель як раніше.</numerusform><numerusform>Переписано %n зображення; учень бачить кожен піксель як раніше.</numerusform><numerusform>Переписано %n зображень; учень бачить кожен піксель як раніше.</numerusform></translation>
     </message>
 </context>
 <context>
@@ -587,31 +675,31 @@
 <context>
     <name>QuestionSet</name>
     <message>
-        <source>a control character (%1) in "%2"; a picture cannot show it</source>
+        <source>a control character (%1) in &quot;%2&quot;; a picture cannot show it</source>
         <translation>керівний символ (%1) у «%2»; малюнок не може його показати</translation>
     </message>
     <message>
-        <source>expected "Q: question", "A: answer", a comment starting with "#" or a blank line</source>
+        <source>expected &quot;Q: question&quot;, &quot;A: answer&quot;, a comment starting with &quot;#&quot; or a blank line</source>
         <translation>очікувано «Q: питання», «A: відповідь», коментар, що починається з «#», або порожній рядок</translation>
     </message>
     <message>
-        <source>"# equals:" takes "on", "off" or "auto", not "%1"</source>
+        <source>&quot;# equals:&quot; takes &quot;on&quot;, &quot;off&quot; or &quot;auto&quot;, not &quot;%1&quot;</source>
         <translation>«# equals:» приймає «on», «off» або «auto», а не «%1»</translation>
     </message>
     <message>
-        <source>%1 in "%2"</source>
+        <source>%1 in &quot;%2&quot;</source>
         <translation>%1 у «%2»</translation>
     </message>
     <message>
-        <source>a text of %1 characters, too long for a picture (at most %2): "%3"</source>
+        <source>a text of %1 characters, too long for a picture (at most %2): &quot;%3&quot;</source>
         <translation>текст із %1 символів, задовгий для малюнка (щонайбільше %2): «%3»</translation>
     </message>
     <message>
-        <source>"picture:" needs the name of a picture file</source>
+        <source>&quot;picture:&quot; needs the name of a picture file</source>
         <translation>після «picture:» потрібна назва файлу малюнка</translation>
     </message>
     <message>
-        <source>picture "%1": %2</source>
+        <source>picture &quot;%1&quot;: %2</source>
         <translation>малюнок «%1»: %2</translation>
     </message>
     <message>
@@ -627,7 +715,7 @@
         <translation>питання %1 таке саме, як питання в рядку %2</translation>
     </message>
     <message>
-        <source>an answer before the first question ("Q: ...")</source>
+        <source>an answer before the first question (&quot;Q: ...&quot;)</source>
         <translation>відповідь перед першим питанням («Q: ...»)</translation>
     </message>
     <message>
@@ -648,10 +736,14 @@
     </message>
     <message numerus="yes">
         <source>the set ends after %n questions; it needs %1</source>
-        <translation><numerusform>тест закінчується після %n питання; потрібно %1</numerusform><numerusform>тест закінчується після %n питань; потрібно %1</numerusform><numerusform>тест закінчується після %n питань; потрібно %1</numerusform></translation>
+        <translation>
+            <numerusform>тест закінчується після %n питання; потрібно %1</numerusform>
+            <numerusform>тест закінчується після %n питань; потрібно %1</numerusform>
+            <numerusform>тест закінчується після %n питань; потрібно %1</numerusform>
+        </translation>
     </message>
     <message>
-        <source>a line of %1 bytes, too long (at most %2): "%3"</source>
+        <source>a line of %1 bytes, too long (at most %2): &quot;%3&quot;</source>
         <translation>рядок із %1 байтів, задовгий (щонайбільше %2): «%3»</translation>
     </message>
     <message>
@@ -735,7 +827,7 @@
 <context>
     <name>ZarnivoCheck</name>
     <message>
-        <source>Checks that a folder's question pictures and artwork are ready for a Zarnivo test, with the program's own picture code.
+        <source>Checks that a folder&apos;s question pictures and artwork are ready for a Zarnivo test, with the program&apos;s own picture code.
 Exit status: 0 when no test can stop on a picture, 1 when one can, 2 when the folder cannot be checked.</source>
         <translation>Перевіряє власним кодом програми, чи готові малюнки питань і оформлення теки до тесту Zarnivo.
 Код виходу: 0, коли жоден малюнок не зупинить тест, 1, коли може зупинити, 2, коли теку не вдалося перевірити.</translation>
@@ -747,6 +839,18 @@ Exit status: 0 when no test can stop on a picture, 1 when one can, 2 when the fo
     <message>
         <source>[folder]</source>
         <translation>[тека]</translation>
+    </message>
+    <message>
+        <source>%1: %2 ms</source>
+        <translation>%1: %2 мс</translation>
+    </message>
+    <message>
+        <source>Decoding time of each question&apos;s pictures, on the reference machine: %1</source>
+        <translation>Час декодування зображень кожного питання на еталонній машині: %1</translation>
+    </message>
+    <message>
+        <source>First rewrite each picture that is larger than its place, progressive or arithmetic-coded as a baseline file of what its place shows, without decoding it: every pixel the pupil sees stays the same. The folder&apos;s files are replaced all or none.</source>
+        <translation>Спершу переписати кожне зображення, більше за своє місце, прогресивне або з арифметичним кодуванням, як базовий файл того, що показує його місце, без декодування: кожен піксель, який бачить учень, залишається тим самим. Файли теки замінюються всі або жоден.</translation>
     </message>
 </context>
 <context>

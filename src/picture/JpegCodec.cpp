@@ -267,6 +267,7 @@ int readHeaderInto(Session *session, const std::uint8_t *data, std::size_t size,
     header->height = int(codec->image_height);
     header->greyscale = codec->jpeg_color_space == JCS_GRAYSCALE;
     header->progressive = jpeg_has_multiple_scans(codec);
+    header->arithmetic = codec->arith_code;
     return 0;
 }
 
@@ -311,7 +312,7 @@ void keepRows(QImage &image, int rows)
 
 // Owns one session and destroys its decompressor on every path, created or not. Kept in one
 // place, as the codec holds pointers into the session.
-class Reader::Decompressor
+class Decompressor
 {
 public:
     Decompressor()
@@ -378,6 +379,88 @@ void Reader::decode(QSize visible, QImage &image, int scaleDenominator)
         keepRows(image, target.rows);
     if (code != 0)
         fail(code);
+}
+
+namespace {
+
+// The compressor of a baseline copy and the bytes it writes, let go on every path.
+class Compressor
+{
+public:
+    explicit Compressor(JpegErrorManager *errors)
+    {
+        m_codec.err = errors;
+        jpeg_create_compress(&m_codec);
+    }
+    ~Compressor()
+    {
+        jpeg_destroy_compress(&m_codec);
+        std::free(m_out);
+    }
+    Compressor(const Compressor &) = delete;
+    Compressor &operator=(const Compressor &) = delete;
+
+    jpeg_compress_struct *codec() { return &m_codec; }
+    unsigned char **out() { return &m_out; }
+    unsigned long *outSize() { return &m_outSize; }
+    QByteArray bytes() const
+    {
+        return QByteArray(reinterpret_cast<const char *>(m_out), qsizetype(m_outSize));
+    }
+
+private:
+    jpeg_compress_struct m_codec{};
+    unsigned char *m_out = nullptr;
+    unsigned long m_outSize = 0;
+};
+
+// The length kept of a side of `full` pixels of which `shown` show: one iMCU past them, at an
+// iMCU boundary so that every kept block is whole, and never more than the picture has.
+JDIMENSION keptLength(JDIMENSION full, int shown, int iMcu)
+{
+    const JDIMENSION wanted = JDIMENSION(shown) + JDIMENSION(iMcu);
+    const JDIMENSION whole = (wanted + JDIMENSION(iMcu) - 1) / JDIMENSION(iMcu) * JDIMENSION(iMcu);
+    return std::min(full, whole);
+}
+
+// Holds no C++ object with a destructor, as the codec calls above.
+int copyCoefficients(Session *session, jpeg_compress_struct *target, unsigned char **out,
+                     unsigned long *outSize, const std::uint8_t *data, std::size_t size, int width,
+                     int height)
+{
+    if (setjmp(session->errors.jump))
+        return session->errors.msg_code;
+    open(session, data, size);
+    jpeg_decompress_struct *codec = &session->codec;
+    jpeg_read_header(codec, TRUE);
+    startCountingScans(codec, &session->work);
+    jvirt_barray_ptr *coefficients = jpeg_read_coefficients(codec);
+    session->work.readingScans = false;
+    jpeg_copy_critical_parameters(codec, target);
+    // Cropped from the top-left corner, the file's own blocks serve as they are, as jpegtran's
+    // crop does.
+    target->image_width = keptLength(codec->image_width, width, codec->max_h_samp_factor * DCTSIZE);
+    target->image_height =
+        keptLength(codec->image_height, height, codec->max_v_samp_factor * DCTSIZE);
+    target->optimize_coding = TRUE;
+    jpeg_mem_dest(target, out, outSize);
+    jpeg_write_coefficients(target, coefficients);
+    jpeg_finish_compress(target);
+    return 0;
+}
+
+} // namespace
+
+QByteArray baselineCopy(std::span<const std::uint8_t> data, QSize shown)
+{
+    Decompressor decompressor;
+    Session *session = decompressor.session();
+    Compressor compressor(&session->errors);
+    if (const int code =
+            copyCoefficients(session, compressor.codec(), compressor.out(), compressor.outSize(),
+                             data.data(), data.size(), shown.width(), shown.height()))
+        fail(code);
+    return compressor.bytes();
 }
 
 } // namespace JpegCodec

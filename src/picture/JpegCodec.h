@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QByteArray>
 #include <QSize>
 
 #include <algorithm>
@@ -82,7 +83,10 @@ struct Header
     int height = 0;
     bool greyscale = false;
     bool progressive = false;
+    bool arithmetic = false;
 };
+
+class Decompressor;
 
 // A file's codec: it reads the header at once, so the header is parsed once, and keeps the codec
 // until the one decode. The data must outlive the reader and stay where it is.
@@ -113,12 +117,16 @@ public:
     long long work() const { return m_work; }
 
 private:
-    class Decompressor;
-
     std::span<const std::uint8_t> m_data;
     std::unique_ptr<Decompressor> m_decompressor;
     Header m_header;
     long long m_work = 0;
 };
+
+// `data`, a JPEG file, rewritten without decoding it: its coefficients copied as they are into
+// a baseline Huffman-coded file that holds only the top-left `shown` pixels and the iMCU past
+// them that smooth upsampling reads, so that `shown` decodes to the same pixels. Read within
+// the decoding budget; raises a PictureFailure on a fatal codec error.
+QByteArray baselineCopy(std::span<const std::uint8_t> data, QSize shown);
 
 } // namespace JpegCodec

@@ -28,6 +28,7 @@ public:
     int height() const { return m_reader.header().height; }
     bool isGreyscale() const { return m_reader.header().greyscale; }
     bool isProgressive() const { return m_reader.header().progressive; }
+    bool isArithmetic() const { return m_reader.header().arithmetic; }
     // The file's bytes, kept only to decode from: empty once the picture is decoded.
     const Bytes &data() const { return m_data; }
     // The work its decode counted (JpegCodec::Reader::work()).

@@ -21,12 +21,18 @@ public:
     const QString &failure() const { return m_failure; }
 
     const QList<Finding> &findings() const { return m_findings; }
+    // For each question, the processor time its eight pictures take to read and decode, as
+    // the program reads them, scaled to the reference machine (see referenceScale()).
+    const QList<qint64> &questionMilliseconds() const { return m_questionMilliseconds; }
     // No test can stop on a picture: every question file loads and decodes.
     bool isReady() const;
     // One line per finding, then a summary.
     QStringList report() const;
 
 private:
+    void judgeQuestion(int question, const QList<PictureLook> &looks, double scale);
+
     QList<Finding> m_findings;
+    QList<qint64> m_questionMilliseconds;
     QString m_failure;
 };

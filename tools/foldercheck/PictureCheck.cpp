@@ -12,6 +12,7 @@
 #include "PictureFile.h"
 #include "PicturePlace.h"
 #include "ReadableFile.h"
+#include "ThreadCpuClock.h"
 
 #include <QByteArray>
 #include <QChar>
@@ -163,8 +164,10 @@ void checkEncoding(const PicturePlace &place, const JpegPicture &picture,
 
 } // namespace
 
-QList<Finding> checkPicture(const PicturePlace &place, const FolderEntries &entries)
+QList<Finding> checkPicture(const PicturePlace &place, const FolderEntries &entries,
+                            PictureLook &look)
 {
+    const ThreadCpuClock clock;
     std::optional<JpegPicture> picture;
     JpegMarkers markers;
     try {
@@ -182,7 +185,8 @@ QList<Finding> checkPicture(const PicturePlace &place, const FolderEntries &entr
     checkSize(place, QSize(picture->width(), picture->height()), findings);
     checkEncoding(place, *picture, markers, findings);
     try {
-        picture->decoded(place.control);
+        look.shown = picture->decoded(place.control);
+        look.cpuNanoseconds = clock.elapsed();
     } catch (const PictureFailure &failure) {
         return {{place.file,
                  drawFailureCause(place.file, failure) + QStringLiteral("; ") +

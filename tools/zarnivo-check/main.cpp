@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "FolderCheck.h"
+#include "FolderFix.h"
 #include "PictureKinds.h"
 #include "ToolCommandLine.h"
 #include "ToolTranslation.h"
@@ -26,6 +27,17 @@ struct Texts
 
 enum ExitStatus { Ready = 0, NotReady = 1, CannotCheck = ToolCommandLine::Usage };
 
+// One line: what each question costs to show, so a slow one is seen before the lesson.
+QString questionTimes(const FolderCheck &check)
+{
+    QStringList times;
+    const QList<qint64> &milliseconds = check.questionMilliseconds();
+    for (qsizetype n = 0; n < milliseconds.size(); ++n)
+        times << Texts::tr("%1: %2 ms").arg(n + 1).arg(milliseconds[n]);
+    return Texts::tr("Decoding time of each question's pictures, on the reference machine: %1")
+        .arg(times.join(QStringLiteral(", ")));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -40,6 +52,13 @@ int main(int argc, char *argv[])
                   "Zarnivo test, with the program's own picture code.\nExit status: 0 when "
                   "no test can stop on a picture, 1 when one can, 2 when the folder cannot "
                   "be checked."));
+    const QCommandLineOption fix(
+        QStringLiteral("fix"),
+        Texts::tr("First rewrite each picture that is larger than its place, progressive or "
+                  "arithmetic-coded as a baseline file of what its place shows, without decoding "
+                  "it: every pixel the pupil sees stays the same. The folder's files are "
+                  "replaced all or none."));
+    parser.addOption(fix);
     parser.addPositionalArgument(QStringLiteral("folder"),
                                  Texts::tr("The folder to check (default: the current one)."),
                                  Texts::tr("[folder]"));
@@ -48,13 +67,25 @@ int main(int argc, char *argv[])
         return *status;
 
     PictureKinds::registerAll();
-    const FolderCheck check(commandLine.arguments().value(0, QStringLiteral(".")));
+    const QString folder = commandLine.arguments().value(0, QStringLiteral("."));
+    QTextStream out(stdout);
+    if (parser.isSet(fix)) {
+        const FolderFix fixing(folder);
+        for (const QString &line : fixing.report())
+            out << line << "\n";
+        out.flush();
+        if (!fixing.failure().isEmpty()) {
+            QTextStream(stderr) << "zarnivo-check: " << fixing.failure() << "\n";
+            return CannotCheck;
+        }
+    }
+    const FolderCheck check(folder);
     if (!check.failure().isEmpty()) {
         QTextStream(stderr) << "zarnivo-check: " << check.failure() << "\n";
         return CannotCheck;
     }
-    QTextStream out(stdout);
     for (const QString &line : check.report())
         out << line << "\n";
+    out << questionTimes(check) << "\n";
     return check.isReady() ? Ready : NotReady;
 }
