@@ -437,6 +437,37 @@
     </message>
 </context>
 <context>
+    <name>FileTypes</name>
+    <message>
+        <source>a regular file</source>
+        <translation>звичайний файл</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>тека</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation>символьне посилання</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>іменований канал</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>сокет</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>пристрій</translation>
+    </message>
+    <message>
+        <source>a special file</source>
+        <translation>особливий файл</translation>
+    </message>
+</context>
+<context>
     <name>FolderCheck</name>
     <message>
         <source>cannot enter %1: %2</source>

@@ -3,11 +3,23 @@
 
 #include "PosixFile.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 #include <cstring>
 
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+// The texts of this file, for their translation.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(FileTypes)
+};
+
+} // namespace
 
 FileDescriptor::~FileDescriptor()
 {
@@ -43,19 +55,19 @@ QString fileTypeName(mode_t mode)
 {
     switch (mode & S_IFMT) {
     case S_IFREG:
-        return QStringLiteral("a regular file");
+        return Texts::tr("a regular file");
     case S_IFDIR:
-        return QStringLiteral("a folder");
+        return Texts::tr("a folder");
     case S_IFLNK:
-        return QStringLiteral("a symbolic link");
+        return Texts::tr("a symbolic link");
     case S_IFIFO:
-        return QStringLiteral("a named pipe");
+        return Texts::tr("a named pipe");
     case S_IFSOCK:
-        return QStringLiteral("a socket");
+        return Texts::tr("a socket");
     case S_IFCHR:
     case S_IFBLK:
-        return QStringLiteral("a device");
+        return Texts::tr("a device");
     default:
-        return QStringLiteral("a special file");
+        return Texts::tr("a special file");
     }
 }
