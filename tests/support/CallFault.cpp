@@ -119,6 +119,13 @@ auto faulted(const char *name, Function real, Arguments... arguments)
     return result;
 }
 
+// The mode that follows the flags of open() and openat(), passed only when they may create a file.
+mode_t creationMode(int flags, va_list rest)
+{
+    const bool creates = (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE;
+    return creates ? mode_t(va_arg(rest, int)) : 0;
+}
+
 } // namespace
 
 extern "C" {
@@ -177,30 +184,23 @@ int close(int fd)
     return faulted("close", real, fd);
 }
 
-// The mode is passed on only where the flags say there is one.
 int openat(int folder, const char *name, int flags, ...)
 {
     static const auto real = next<decltype(&::openat)>("openat");
-    mode_t mode = 0;
-    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
-        va_list rest;
-        va_start(rest, flags);
-        mode = mode_t(va_arg(rest, int));
-        va_end(rest);
-    }
+    va_list rest;
+    va_start(rest, flags);
+    const mode_t mode = creationMode(flags, rest);
+    va_end(rest);
     return faulted("openat", real, folder, name, flags, mode);
 }
 
 int open(const char *name, int flags, ...)
 {
     static const auto real = next<decltype(&::open)>("open");
-    mode_t mode = 0;
-    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
-        va_list rest;
-        va_start(rest, flags);
-        mode = mode_t(va_arg(rest, int));
-        va_end(rest);
-    }
+    va_list rest;
+    va_start(rest, flags);
+    const mode_t mode = creationMode(flags, rest);
+    va_end(rest);
     return faulted("open", real, name, flags, mode);
 }
 
