@@ -3,9 +3,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real editor in a real X server, driven from outside as a teacher would: it opens the
 # sample text and shows question 1 and its seven answers, read off the screen against the
-# pictures zarnivo-set draws; Ctrl+E saves the test into a folder picked in the file dialog and
-# shows the check's verdict; the folder holds what zarnivo-set draws, byte for byte, passes
-# zarnivo-check, and the test program started in it shows one of its questions after F2.
+# pictures zarnivo-set draws; Ctrl+Shift+S opens the save dialog; Ctrl+E saves the test into a
+# new folder typed in the file dialog, which makes it, and shows the check's verdict; the folder
+# holds what zarnivo-set draws, byte for byte, passes zarnivo-check, and the test program started
+# in it shows one of its questions after F2.
 #   tst_editorwindow.sh ZARNIVO_EDITOR ZARNIVO ZARNIVO_SET ZARNIVO_CHECK SAMPLE_SOURCE
 # Exits 77 (skipped) where the X tools are absent; scripts/deps installs them.
 set -euo pipefail
@@ -54,7 +55,6 @@ bottom_of() { local h=${1#*x}; h=${h%%+*}; echo $(($(y_of "$1") + h)); }
 
 "$zarnivo_set" --force "$sample_source" "$work/drawn" >/dev/null
 cp "$sample_source" "$work/sample.txt"
-mkdir "$work/saved"
 
 # The editor opens the text and shows question 1 beside it.
 program_title='Редактор тестів Zarnivo'
@@ -88,7 +88,16 @@ preview_shown() {
 wait_for "question 1 and its seven answers" preview_shown
 echo "question 1 and its seven answers shown at $qx, $qy and $ax, $first"
 
-# Ctrl+E: the folder is picked in the file dialog, then the verdict is shown.
+# Ctrl+Shift+S opens the save dialog on any desktop; Escape leaves it.
+xdotool windowfocus --sync "$editor_window"
+xdotool key ctrl+shift+s
+wait_for "the save dialog" '[ -n "$(window_named "Зберегти текст тесту")" ]'
+xdotool key Escape
+wait_for "the save dialog to close" '[ -z "$(window_named "Зберегти текст тесту")" ]'
+echo "Ctrl+Shift+S opens the save dialog"
+
+# Ctrl+E: a folder that does not exist yet is typed in the file dialog, which makes it; then the
+# verdict is shown.
 xdotool windowfocus --sync "$editor_window"
 xdotool key ctrl+e
 wait_for "the folder dialog" '[ -n "$(window_named "Тека для малюнків тесту")" ]'
