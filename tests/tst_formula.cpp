@@ -728,6 +728,7 @@ void FormulaTest::sentenceBreaksWhereATypesetterWould_data()
     QTest::newRow("never inside a fraction")
         << "Спростіть вираз (a + b + c + d + e + f + g)/(h + k)" << 2
         << QStringList{"Спростіть", "вираз"} << "abcdefghk";
+    QTest::newRow("no sign starts a line") << "Отже Eк = mgh" << 2 << QStringList{"Отже"} << "";
     QTest::newRow("a sign standing for itself is no place")
         << "Число −5 менше за нуль" << 2 << QStringList{"Число", "−", "5"} << "−5";
 }
@@ -754,6 +755,11 @@ void FormulaTest::sentenceBreaksWhereATypesetterWould()
     }
     QCOMPARE(first, firstLine);
     QVERIFY(linesOfTogether.size() <= 1);
+    // No line after the first starts with a sign acting between two parts.
+    for (std::size_t i = 1; i < layout.marks().size(); ++i)
+        if (layout.lineOf(i) != layout.lineOf(i - 1))
+            QVERIFY2(!QStringLiteral("=+·×:<>≤≥").contains(layout.marks()[i].text),
+                     qPrintable(layout.marks()[i].text));
 
     // A formula alone stays on one line.
     QCOMPARE(FormulaLayout(treeOf("a + b + c + d"), formulaFont(20), 3).lineCount(), 1);

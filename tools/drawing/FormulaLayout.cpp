@@ -144,6 +144,17 @@ bool breaksAfter(const QList<FormulaNode> &nodes, const std::vector<FormulaSpace
            spaces[std::size_t(i + 1)] == FormulaSpace::Whole;
 }
 
+// Whether a sign acting between two parts follows the space `i`, which would then start a line.
+bool signFollows(const QList<FormulaNode> &nodes, const std::vector<FormulaSpace> &spaces,
+                 qsizetype i)
+{
+    if (i + 1 >= nodes.size() || nodes[i + 1].kind != Kind::Symbol)
+        return false;
+    const Role role = nodes[i + 1].role;
+    const bool acting = i + 2 < nodes.size() && spaces[std::size_t(i + 2)] != FormulaSpace::None;
+    return role == Role::Relation || (role == Role::Binary && acting);
+}
+
 class Layouter
 {
 public:
@@ -188,7 +199,8 @@ public:
         std::vector<Atom> laid;
         for (qsizetype i = 0; i < nodes.size(); ++i) {
             BreakAt breakAt = BreakAt::Nowhere;
-            if (sentence && nodes[i].kind == Kind::Space && nodes[i].text.isEmpty())
+            if (sentence && nodes[i].kind == Kind::Space && nodes[i].text.isEmpty() &&
+                !signFollows(nodes, spaces, i))
                 breakAt = BreakAt::Space;
             else if (sentence && breaksAfter(nodes, spaces, i))
                 breakAt = BreakAt::AfterSign;
