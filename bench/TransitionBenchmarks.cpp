@@ -28,7 +28,6 @@
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <optional>
 
 #include <benchmark/benchmark.h>
 
@@ -119,24 +118,28 @@ std::vector<TransitionFloor::Text> answerCounts(const TF1 &window)
     return texts;
 }
 
-// The score gauge, which a right answer moves.
-std::optional<TransitionFloor::Gauge> movedGauge(const TF1 &window, Answer answer)
+// The gauges an answer moves: the time gauge, which starts again for the next question, and for a
+// right answer the score gauge.
+std::vector<TransitionFloor::Gauge> movedGauges(const TF1 &window, Answer answer)
 {
-    if (answer == Answer::Wrong)
-        return std::nullopt;
-    return TransitionFloor::Gauge{window.G2->look(),
-                                  placeIn(window, *window.G2, window.G2->rect())};
+    std::vector<const PieGauge *> gauges{window.G1};
+    if (answer == Answer::Right)
+        gauges.push_back(window.G2);
+    std::vector<TransitionFloor::Gauge> moved;
+    for (const PieGauge *gauge : gauges)
+        moved.push_back({gauge->look(), placeIn(window, *gauge, gauge->rect())});
+    return moved;
 }
 
 std::shared_ptr<TransitionFloor> floorOf(const TF1 &window, Answer answer)
 {
     return std::make_shared<TransitionFloor>(questionPlaces(window), answerCounts(window),
-                                             movedGauge(window, answer), window.size());
+                                             movedGauges(window, answer), window.size());
 }
 
 // What an answer's transition cannot do without, after the same ticks: the eight files read
 // afresh, the part of each its place shows decoded and copied once into a window-sized image,
-// the counts written and, for a right answer, the score gauge composed.
+// the counts written and the gauges it moves composed.
 Side transitionFloor(ProgramUnderBench &program, Pictures pictures, Answer answer)
 {
     Side side = transition(program, pictures, answer);

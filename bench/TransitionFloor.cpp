@@ -60,10 +60,10 @@ std::uint8_t *TransitionFloor::FileBuffer::atLeast(std::size_t bytes)
 }
 
 TransitionFloor::TransitionFloor(std::vector<Place> places, std::vector<Text> texts,
-                                 std::optional<Gauge> gauge, QSize windowSize)
+                                 std::vector<Gauge> gauges, QSize windowSize)
     : m_pictures(places.size())
     , m_texts(std::move(texts))
-    , m_gauge(std::move(gauge))
+    , m_gauges(std::move(gauges))
     , m_window(windowSize, QImage::Format_RGB32)
 {
     for (std::size_t index = 0; index < places.size(); ++index) {
@@ -72,8 +72,8 @@ TransitionFloor::TransitionFloor(std::vector<Place> places, std::vector<Text> te
     }
     for (const Text &text : m_texts)
         m_written += text.rect;
-    if (m_gauge)
-        m_written += m_gauge->rect;
+    for (const Gauge &gauge : m_gauges)
+        m_written += gauge.rect;
     m_window.fill(Qt::white);
 }
 
@@ -94,10 +94,9 @@ void TransitionFloor::write(QImage &window)
         painter.drawText(text.rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                          text.text);
     }
-    if (m_gauge) {
-        PieLook &look = m_gauge->look;
-        look.value = look.value % look.maximum + 1;
-        painter.drawImage(m_gauge->rect.topLeft(), paintPie(look));
+    for (Gauge &gauge : m_gauges) {
+        gauge.look.value = gauge.look.value % gauge.look.maximum + 1;
+        painter.drawImage(gauge.rect.topLeft(), paintPie(gauge.look));
     }
 }
 

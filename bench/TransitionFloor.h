@@ -15,15 +15,14 @@
 
 #include <cstdlib>
 #include <memory>
-#include <optional>
 #include <span>
 #include <vector>
 
 // The least an answer must do to put the next question on screen: read each of the question's
 // files afresh, decode the part of it that its place shows in the screen's 4-byte layout, and
 // copy that once into a window-sized image, as a paint puts it into the window's buffer; write
-// the answer's counts into their places; for a right answer, compose the score gauge's new
-// picture and copy it in too.
+// the answer's counts into their places; compose the gauges' new pictures, the time gauge's and
+// for a right answer the score gauge's, and copy them in too.
 class TransitionFloor
 {
 public:
@@ -49,7 +48,7 @@ public:
         QRect rect;
     };
 
-    TransitionFloor(std::vector<Place> places, std::vector<Text> texts, std::optional<Gauge> gauge,
+    TransitionFloor(std::vector<Place> places, std::vector<Text> texts, std::vector<Gauge> gauges,
                     QSize windowSize);
 
     // Into a window-sized image of its own.
@@ -92,7 +91,7 @@ private:
 
     std::vector<Picture> m_pictures;
     std::vector<Text> m_texts;
-    std::optional<Gauge> m_gauge;
+    std::vector<Gauge> m_gauges;
     QImage m_window;
     QRegion m_written;
 };
