@@ -3,7 +3,8 @@
 
 // The teacher's editor, in a process of its own: from a keystroke in a question with a formula
 // to its picture redrawn in the preview, with the pause before the redraw left out. Its own
-// process, because the formula drawing changes the environment of the process it runs in.
+// process, so that what the editor leaves in a process (fonts loaded, caches filled) reaches no
+// other benchmark.
 #include "ChildReport.h"
 #include "EditorPrompts.h"
 #include "EditorWindow.h"
