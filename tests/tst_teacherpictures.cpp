@@ -4,20 +4,16 @@
 #include "HostileJpeg.h"
 #include "JpegWriter.h"
 #include "Photograph.h"
-#include "TestSupport.h"
 #include "TeacherPicture.h"
+#include "TeacherPictureCases.h"
+#include "TestSupport.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
-
-#include <sys/stat.h>
-#include <unistd.h>
-#include <zlib.h>
 
 // A teacher's own pictures are read within bounds, whatever their files hold: every refusal is a
 // fault at the line that names the picture, saying what is wrong and what to do, and nothing is
@@ -40,196 +36,33 @@ namespace {
 
 constexpr int PictureLine = 2;
 
-QByteArray gzipped(const QByteArray &bytes)
-{
-    z_stream stream{};
-    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 9, Z_DEFAULT_STRATEGY);
-    QByteArray out(qsizetype(deflateBound(&stream, uLong(bytes.size()))), Qt::Uninitialized);
-    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes.data()));
-    stream.avail_in = uInt(bytes.size());
-    stream.next_out = reinterpret_cast<Bytef *>(out.data());
-    stream.avail_out = uInt(out.size());
-    deflate(&stream, Z_FINISH);
-    out.truncate(qsizetype(stream.total_out));
-    deflateEnd(&stream);
-    return out;
-}
-
-QByteArray drawing(const QByteArray &inside, const QByteArray &preamble = {})
-{
-    return preamble +
-           "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
-           "width='200' height='50'>" +
-           inside + "</svg>";
-}
-
-QByteArray imageNaming(const QByteArray &address)
-{
-    return drawing("<image width='10' height='10' xlink:href='" + address + "'/>");
-}
-
-QByteArray pngOf(QSize size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-// A PNG whose header claims `width` x `height`: never decoded, so its checksum does not matter.
-QByteArray pngClaiming(quint32 width, quint32 height)
-{
-    QByteArray bytes = pngOf({8, 8});
-    for (int i = 0; i < 4; ++i) {
-        bytes[16 + i] = char(width >> (24 - 8 * i));
-        bytes[20 + i] = char(height >> (24 - 8 * i));
-    }
-    return bytes;
-}
-
-// Copies that <use> makes of copies: ten levels of ten, ten billion elements from a few lines.
-QByteArray copiesOfCopies()
-{
-    QByteArray defs = "<defs><rect id='l0' width='1' height='1'/>";
-    for (int level = 1; level <= 10; ++level) {
-        defs += "<g id='l" + QByteArray::number(level) + "'>";
-        for (int copy = 0; copy < 10; ++copy)
-            defs += "<use xlink:href='#l" + QByteArray::number(level - 1) + "'/>";
-        defs += "</g>";
-    }
-    return drawing(defs + "</defs><use xlink:href='#l10'/>");
-}
-
-// A drawing whose elements nest `depth` + 1 deep, its <svg> counted.
-QByteArray nested(int depth)
-{
-    return drawing(QByteArray("<g>").repeated(depth) + QByteArray("</g>").repeated(depth));
-}
-
-QByteArray entities()
-{
-    return drawing("<text>&a;</text>", "<?xml version='1.0'?><!DOCTYPE svg [<!ENTITY a "
-                                       "'aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa'>]>");
-}
-
-QString outside(const QString &what)
-{
-    return QStringLiteral("an SVG drawing that refers to \"%1\" outside itself, which is never "
-                          "read; put that picture into the drawing itself (embedded), or give it "
-                          "as a picture of its own")
-        .arg(what);
-}
-
-enum class Setup { File, Pipe, LinkLoop };
-
-struct Case
-{
-    Setup setup = Setup::File;
-    QByteArray bytes;
-};
-
-void make(const ScratchFolder &folder, const QString &name, const Case &picture)
-{
-    const QByteArray path = QFile::encodeName(folder.filePath(name));
-    switch (picture.setup) {
-    case Setup::File:
-        folder.writeBytes(name, picture.bytes);
-        break;
-    case Setup::Pipe:
-        QVERIFY(::mkfifo(path.constData(), 0600) == 0);
-        break;
-    case Setup::LinkLoop:
-        QVERIFY(::symlink("other.png", path.constData()) == 0);
-        QVERIFY(::symlink(path.constData(), QFile::encodeName(folder.filePath("other.png"))) == 0);
-        break;
-    }
-}
-
 } // namespace
+
+using TeacherPictureCases::Case;
+using TeacherPictureCases::drawing;
+using TeacherPictureCases::gzipped;
+using TeacherPictureCases::imageNaming;
+using TeacherPictureCases::pngOf;
 
 Q_DECLARE_METATYPE(Case)
 
 void TeacherPicturesTest::hostilePicturesAreFaultsAtTheirLines_data()
 {
-    QTest::addColumn<QString>("name");
     QTest::addColumn<Case>("picture");
-    QTest::addColumn<QString>("fault");
 
-    const QByteArray bomb = gzipped(drawing(QByteArray(64 * 1024 * 1024, ' ')));
-    QTest::newRow("svgz bomb") << "bomb.svgz" << Case{Setup::File, bomb}
-                               << "a compressed SVG drawing that unpacks to more than 4 MB; "
-                                  "simplify it, or save it as PNG";
-    QTest::newRow("image naming /dev/zero")
-        << "zero.svg" << Case{Setup::File, imageNaming("/dev/zero")} << outside("/dev/zero");
-    QTest::newRow("image naming a pipe")
-        << "pipe.svg" << Case{Setup::File, imageNaming("fifo")} << outside("fifo");
-    QTest::newRow("image naming the drawing itself")
-        << "self.svg" << Case{Setup::File, imageNaming("self.svg")} << outside("self.svg");
-    QTest::newRow("image naming a web address")
-        << "web.svg" << Case{Setup::File, imageNaming("https://example.org/a.png")}
-        << outside("https://example.org/a.png");
-    QTest::newRow("fill from another file")
-        << "fill.svg"
-        << Case{Setup::File, drawing("<rect width='9' height='9' fill='url(other.svg#g)'/>")}
-        << outside("other.svg#g");
-    QTest::newRow("style sheet imported")
-        << "style.svg" << Case{Setup::File, drawing("<style>@import 'a.css';</style>")}
-        << outside("@import");
-    QTest::newRow("copies of copies")
-        << "copies.svg" << Case{Setup::File, copiesOfCopies()}
-        << "an SVG drawing of more than 20000 elements (each copy that <use> makes counted); "
-           "simplify it, or save it as PNG";
-    QTest::newRow("copies in a loop")
-        << "loop.svg"
-        << Case{Setup::File, drawing("<g id='a'><use xlink:href='#b'/></g>"
-                                     "<g id='b'><use xlink:href='#a'/></g>")}
-        << "an SVG drawing whose <use> elements copy each other in a loop, or through more than "
-           "256 steps";
-    QTest::newRow("nested 65 deep")
-        << "deep.svg" << Case{Setup::File, nested(64)}
-        << "an SVG drawing whose elements nest more than 64 deep; simplify it, or save it as PNG";
-    QTest::newRow("XML entities")
-        << "entities.svg" << Case{Setup::File, entities()}
-        << "an SVG drawing that declares XML entities, which can make a small file vast; save it "
-           "without its DOCTYPE";
-    QTest::newRow("embedded PNG over the pixel limit")
-        << "embedded.svg"
-        << Case{Setup::File,
-                imageNaming("data:image/png;base64," + pngClaiming(30000, 30000).toBase64())}
-        << "an SVG drawing that carries 30000 × 30000 pixels, more than the 25 megapixels a "
-           "picture may have; save it smaller (it is shown at most a few hundred pixels wide)";
-    QTest::newRow("costly progressive JPEG")
-        << "costly.jpg" << Case{Setup::File, HostileJpeg::costlyProgressive(11000, 11000, 100)}
-        << "a JPEG picture whose scans claim far more decoding work than their data holds (JPEG "
-           "error #1002), as only a damaged or forged file's do; save it again as a new JPEG or "
-           "PNG file";
-    QTest::newRow("PNG over the pixel limit")
-        << "huge.png" << Case{Setup::File, pngClaiming(30000, 30000)}
-        << "30000 × 30000 pixels, more than the 25 megapixels a picture may have; save it smaller "
-           "(it is shown at most a few hundred pixels wide)";
-    QTest::newRow("the picture a pipe") << "pipe.png" << Case{Setup::Pipe, {}}
-                                        << "a named pipe, not a picture file; name a "
-                                           "picture file";
-    QTest::newRow("link loop") << "loop.png" << Case{Setup::LinkLoop, {}}
-                               << "a symbolic link that leads round in a loop; point it at the "
-                                  "picture";
-    QTest::newRow("a device") << "/dev/zero" << Case{}
-                              << "a device, not a picture file; name a picture file";
+    for (const Case &picture : TeacherPictureCases::hostile())
+        QTest::newRow(picture.row) << picture;
 }
 
 // zarnivo-set reads the set as a teacher would write it: the fault stands at its line and no
 // folder is made.
 void TeacherPicturesTest::hostilePicturesAreFaultsAtTheirLines()
 {
-    QFETCH(QString, name);
     QFETCH(Case, picture);
-    QFETCH(QString, fault);
+    const QString &name = picture.name;
+    const QString &fault = picture.fault;
     const ScratchFolder folder;
-    if (!name.startsWith(u'/'))
-        make(folder, name, picture);
+    QVERIFY(TeacherPictureCases::make(folder.path(), picture));
     folder.writeBytes(QStringLiteral("set.txt"),
                       questionSetText(30, {{PictureLine, {"A: picture: " + name.toUtf8()}}}));
 
