@@ -4,6 +4,7 @@
 #include "QuestionPictures.h"
 
 #include "DecorativeFrame.h"
+#include "FormulaFonts.h"
 #include "FormulaText.h"
 #include "JpegWriter.h"
 #include "PicturePlaces.h"
@@ -232,6 +233,8 @@ DrawnPicture drawImage(const PlannedPicture &picture)
 
 QList<DrawnPicture> drawQuestionPictures(const QList<PlannedPicture> &pictures)
 {
+    if (const QString fault = formulaFontFault(); !fault.isEmpty())
+        return QList<DrawnPicture>(pictures.size(), DrawnPicture{{}, fault});
     QList<DrawnPicture> drawn(pictures.size());
     for (qsizetype i = 0; i < pictures.size(); ++i) {
         if (pictures[i].kind == PlannedPicture::Kind::Question || pictures[i].source.isPicture())
