@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="uk_UA">
 <context>
     <name>EditorTexts</name>
@@ -153,11 +152,7 @@
     </message>
     <message numerus="yes">
         <source>%n place(s) replaced</source>
-        <translation>
-            <numerusform>Замінено %n місце</numerusform>
-            <numerusform>Замінено %n місця</numerusform>
-            <numerusform>Замінено %n місць</numerusform>
-        </translation>
+        <translation><numerusform>Замінено %n місце</numerusform><numerusform>Замінено %n місця</numerusform><numerusform>Замінено %n місць</numerusform></translation>
     </message>
     <message>
         <source>Questions</source>
@@ -188,7 +183,7 @@
         <translation>Зберегти</translation>
     </message>
     <message>
-        <source>Don&apos;t Save</source>
+        <source>Don't Save</source>
         <translation>Не зберігати</translation>
     </message>
     <message>
@@ -208,15 +203,15 @@
         <translation>У тексті «%1» є незбережені зміни. Зберегти їх?</translation>
     </message>
     <message>
-        <source>Open a Test&apos;s Text</source>
+        <source>Open a Test's Text</source>
         <translation>Відкрити текст тесту</translation>
     </message>
     <message>
-        <source>Save the Test&apos;s Text</source>
+        <source>Save the Test's Text</source>
         <translation>Зберегти текст тесту</translation>
     </message>
     <message>
-        <source>Folder for the Test&apos;s Pictures</source>
+        <source>Folder for the Test's Pictures</source>
         <translation>Тека для малюнків тесту</translation>
     </message>
     <message>
@@ -261,18 +256,14 @@
     </message>
     <message numerus="yes">
         <source>The text has %n fault(s). Mend them: the list “Faults” shows where they are.</source>
-        <translation>
-            <numerusform>У тексті %n помилка. Виправте її — список «Помилки» показує, де вона.</numerusform>
-            <numerusform>У тексті %n помилки. Виправте їх — список «Помилки» показує, де вони.</numerusform>
-            <numerusform>У тексті %n помилок. Виправте їх — список «Помилки» показує, де вони.</numerusform>
-        </translation>
+        <translation><numerusform>У тексті %n помилка. Виправте її — список «Помилки» показує, де вона.</numerusform><numerusform>У тексті %n помилки. Виправте їх — список «Помилки» показує, де вони.</numerusform><numerusform>У тексті %n помилок. Виправте їх — список «Помилки» показує, де вони.</numerusform></translation>
     </message>
     <message>
         <source>Replace the Pictures?</source>
         <translation>Замінити малюнки?</translation>
     </message>
     <message>
-        <source>The folder “%1” holds a test&apos;s pictures already. Replace them with the new ones?</source>
+        <source>The folder “%1” holds a test's pictures already. Replace them with the new ones?</source>
         <translation>Тека «%1» вже містить малюнки тесту. Замінити їх новими?</translation>
     </message>
     <message>
@@ -312,11 +303,11 @@
         <translation>Аркуш перевірки не записано: %1.</translation>
     </message>
     <message>
-        <source>Save the test&apos;s text first: a picture&apos;s path is written relative to it.</source>
+        <source>Save the test's text first: a picture's path is written relative to it.</source>
         <translation>Спершу збережіть текст тесту: шлях до малюнка записується відносно нього.</translation>
     </message>
     <message>
-        <source>No questions yet: a question&apos;s line starts with “Q:”, an answer&apos;s with “A:”.</source>
+        <source>No questions yet: a question's line starts with “Q:”, an answer's with “A:”.</source>
         <translation>Питань ще немає: рядок питання починається з «Q:», відповіді — з «A:».</translation>
     </message>
     <message>
@@ -365,11 +356,7 @@
     </message>
     <message numerus="yes">
         <source>%n fault(s).</source>
-        <translation>
-            <numerusform>%n помилка.</numerusform>
-            <numerusform>%n помилки.</numerusform>
-            <numerusform>%n помилок.</numerusform>
-        </translation>
+        <translation><numerusform>%n помилка.</numerusform><numerusform>%n помилки.</numerusform><numerusform>%n помилок.</numerusform></translation>
     </message>
     <message>
         <source>Line %1</source>
@@ -483,11 +470,7 @@
     </message>
     <message numerus="yes">
         <source>Ready for a test: no test stops on a picture; %n notes above.</source>
-        <translation>
-            <numerusform>Тест можна проходити: жоден малюнок не зупинить тест; вище %n зауваження.</numerusform>
-            <numerusform>Тест можна проходити: жоден малюнок не зупинить тест; вище %n зауваження.</numerusform>
-            <numerusform>Тест можна проходити: жоден малюнок не зупинить тест; вище %n зауважень.</numerusform>
-        </translation>
+        <translation><numerusform>Тест можна проходити: жоден малюнок не зупинить тест; вище %n зауваження.</numerusform><numerusform>Тест можна проходити: жоден малюнок не зупинить тест; вище %n зауваження.</numerusform><numerusform>Тест можна проходити: жоден малюнок не зупинить тест; вище %n зауважень.</numerusform></translation>
     </message>
     <message>
         <source>Not ready: %1; %2 above.</source>
@@ -495,19 +478,11 @@
     </message>
     <message numerus="yes">
         <source>%n problems can stop a test or show the error box in class</source>
-        <translation>
-            <numerusform>%n проблема може зупинити тест або показати на уроці вікно помилки</numerusform>
-            <numerusform>%n проблеми можуть зупинити тест або показати на уроці вікно помилки</numerusform>
-            <numerusform>%n проблем можуть зупинити тест або показати на уроці вікно помилки</numerusform>
-        </translation>
+        <translation><numerusform>%n проблема може зупинити тест або показати на уроці вікно помилки</numerusform><numerusform>%n проблеми можуть зупинити тест або показати на уроці вікно помилки</numerusform><numerusform>%n проблем можуть зупинити тест або показати на уроці вікно помилки</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n more notes</source>
-        <translation>
-            <numerusform>%n зауваження</numerusform>
-            <numerusform>%n зауваження</numerusform>
-            <numerusform>%n зауважень</numerusform>
-        </translation>
+        <translation><numerusform>%n зауваження</numerusform><numerusform>%n зауваження</numerusform><numerusform>%n зауважень</numerusform></translation>
     </message>
     <message>
         <source>a symbolic link in a loop (to %1)</source>
@@ -546,7 +521,7 @@
         <translation>нижній заголовок покаже %1, коли його буде намальовано</translation>
     </message>
     <message>
-        <source>&quot;Про програму&quot; shows %1 and opens no window</source>
+        <source>"Про програму" shows %1 and opens no window</source>
         <translation>«Про програму» покаже %1 і не відкриє вікна</translation>
     </message>
     <message>
@@ -562,12 +537,104 @@
         <translation>його вісім зображень декодуються близько %1 с, і весь цей час вікно не відповідає; zarnivo-check --fix перепише їх так, що вони з’являться одразу, з тими самими пікселями</translation>
     </message>
     <message>
-        <source>the top-left corners of %1 differ from the marker that covers the right answer&apos;s corner, so the pupil sees which tile is right; give every answer picture the decorative frame&apos;s corner (as zarnivo-set draws it)</source>
+        <source>the top-left corners of %1 differ from the marker that covers the right answer's corner, so the pupil sees which tile is right; give every answer picture the decorative frame's corner (as zarnivo-set draws it)</source>
         <translation>верхні ліві кути %1 відрізняються від позначки, що закриває кут правильної відповіді, тож учень бачить, яка плитка правильна; дайте кожному зображенню відповіді кут декоративної рамки (як його малює zarnivo-set)</translation>
     </message>
     <message>
         <source>: warning: </source>
         <translation>: попередження: </translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>немає</translation>
+    </message>
+    <message>
+        <source>missing (there is %1, but the name must be written exactly %2)</source>
+        <translation>немає (є %1, але назву треба написати саме так: %2)</translation>
+    </message>
+    <message>
+        <source>larger than %1 MB, the largest file the program reads</source>
+        <translation>більший за %1 МБ, найбільший файл, який читає програма</translation>
+    </message>
+    <message>
+        <source>more than %1 scans</source>
+        <translation>більше ніж %1 сканів</translation>
+    </message>
+    <message>
+        <source>its scans claim far more decoding work than their data holds, as only a damaged or forged file's do</source>
+        <translation>його скани вимагають набагато більше роботи декодування, ніж містять їхні дані, як буває лише в пошкодженому чи підробленому файлі</translation>
+    </message>
+    <message>
+        <source>as a progressive picture its decoding needs more than %1 MB, more than a photograph of 51 megapixels; save it smaller, or as a baseline JPEG, which needs almost none</source>
+        <translation>як прогресивний малюнок він потребує для декодування понад %1 МБ, більше, ніж фотографія на 51 мегапіксель; збережіть його меншим або як звичайний (baseline) JPEG, якому пам'яті майже не треба</translation>
+    </message>
+    <message>
+        <source>too large a picture to hold</source>
+        <translation>завеликий малюнок, щоб його втримати</translation>
+    </message>
+    <message>
+        <source>over the program's picture limits (%1)</source>
+        <translation>за межами обмежень програми для малюнків (%1)</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>не вдається прочитати</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation>не вдається прочитати (%1)</translation>
+    </message>
+    <message>
+        <source>not a JPEG picture</source>
+        <translation>не малюнок JPEG</translation>
+    </message>
+    <message>
+        <source>a damaged or unsupported JPEG picture</source>
+        <translation>пошкоджений або непідтримуваний малюнок JPEG</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>порожній</translation>
+    </message>
+    <message>
+        <source>damaged: its decoding fails</source>
+        <translation>пошкоджений: його декодування не вдається</translation>
+    </message>
+    <message>
+        <source>at the right and at the bottom</source>
+        <translation>праворуч і внизу</translation>
+    </message>
+    <message>
+        <source>at the right</source>
+        <translation>праворуч</translation>
+    </message>
+    <message>
+        <source>at the bottom</source>
+        <translation>внизу</translation>
+    </message>
+    <message>
+        <source>%1, larger than its place (%2): cut off %3</source>
+        <translation>%1, більший за своє місце (%2): обрізано %3</translation>
+    </message>
+    <message>
+        <source>%1, smaller than %2: the window's background shows %3</source>
+        <translation>%1, менший за %2: %3 видно тло вікна</translation>
+    </message>
+    <message>
+        <source>greyscale: shown in shades of grey</source>
+        <translation>у відтінках сірого: показується сірим</translation>
+    </message>
+    <message>
+        <source>CMYK: its colours are converted for the screen and may differ from an editor's</source>
+        <translation>CMYK: його кольори перетворюються для екрана й можуть відрізнятися від показаних у редакторі</translation>
+    </message>
+    <message>
+        <source>progressive: shown only once it is read whole, more slowly than a baseline picture</source>
+        <translation>прогресивний: показується лише тоді, коли прочитаний увесь, повільніше за звичайний</translation>
+    </message>
+    <message>
+        <source>cut off before its end (truncated): the missing part is drawn in grey</source>
+        <translation>обірваний до кінця (неповний): бракуючу частину намальовано сірим</translation>
     </message>
 </context>
 <context>
@@ -614,7 +681,11 @@
     </message>
     <message numerus="yes">
         <source>Rewrote %n picture(s); the pupil sees every pixel as before.</source>
-        <translation><numerusform>Переписано %n зображення; учень бачить кожен піксель як раніше.</numerusform><numerusform>Переписано %n зображення; учень бачить кожен піксель як раніше.</numerusform><numerusform>Переписано %n зображень; учень бачить кожен піксель як раніше.</numerusform></translation>
+        <translation>
+            <numerusform>Переписано %n зображення; учень бачить кожен піксель як раніше.</numerusform>
+            <numerusform>Переписано %n зображення; учень бачить кожен піксель як раніше.</numerusform>
+            <numerusform>Переписано %n зображень; учень бачить кожен піксель як раніше.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -706,31 +777,31 @@
 <context>
     <name>QuestionSet</name>
     <message>
-        <source>a control character (%1) in &quot;%2&quot;; a picture cannot show it</source>
+        <source>a control character (%1) in "%2"; a picture cannot show it</source>
         <translation>керівний символ (%1) у «%2»; малюнок не може його показати</translation>
     </message>
     <message>
-        <source>expected &quot;Q: question&quot;, &quot;A: answer&quot;, a comment starting with &quot;#&quot; or a blank line</source>
+        <source>expected "Q: question", "A: answer", a comment starting with "#" or a blank line</source>
         <translation>очікувано «Q: питання», «A: відповідь», коментар, що починається з «#», або порожній рядок</translation>
     </message>
     <message>
-        <source>&quot;# equals:&quot; takes &quot;on&quot;, &quot;off&quot; or &quot;auto&quot;, not &quot;%1&quot;</source>
+        <source>"# equals:" takes "on", "off" or "auto", not "%1"</source>
         <translation>«# equals:» приймає «on», «off» або «auto», а не «%1»</translation>
     </message>
     <message>
-        <source>%1 in &quot;%2&quot;</source>
+        <source>%1 in "%2"</source>
         <translation>%1 у «%2»</translation>
     </message>
     <message>
-        <source>a text of %1 characters, too long for a picture (at most %2): &quot;%3&quot;</source>
+        <source>a text of %1 characters, too long for a picture (at most %2): "%3"</source>
         <translation>текст із %1 символів, задовгий для малюнка (щонайбільше %2): «%3»</translation>
     </message>
     <message>
-        <source>&quot;picture:&quot; needs the name of a picture file</source>
+        <source>"picture:" needs the name of a picture file</source>
         <translation>після «picture:» потрібна назва файлу малюнка</translation>
     </message>
     <message>
-        <source>picture &quot;%1&quot;: %2</source>
+        <source>picture "%1": %2</source>
         <translation>малюнок «%1»: %2</translation>
     </message>
     <message>
@@ -746,7 +817,7 @@
         <translation>питання %1 таке саме, як питання в рядку %2</translation>
     </message>
     <message>
-        <source>an answer before the first question (&quot;Q: ...&quot;)</source>
+        <source>an answer before the first question ("Q: ...")</source>
         <translation>відповідь перед першим питанням («Q: ...»)</translation>
     </message>
     <message>
@@ -767,14 +838,10 @@
     </message>
     <message numerus="yes">
         <source>the set ends after %n questions; it needs %1</source>
-        <translation>
-            <numerusform>тест закінчується після %n питання; потрібно %1</numerusform>
-            <numerusform>тест закінчується після %n питань; потрібно %1</numerusform>
-            <numerusform>тест закінчується після %n питань; потрібно %1</numerusform>
-        </translation>
+        <translation><numerusform>тест закінчується після %n питання; потрібно %1</numerusform><numerusform>тест закінчується після %n питань; потрібно %1</numerusform><numerusform>тест закінчується після %n питань; потрібно %1</numerusform></translation>
     </message>
     <message>
-        <source>a line of %1 bytes, too long (at most %2): &quot;%3&quot;</source>
+        <source>a line of %1 bytes, too long (at most %2): "%3"</source>
         <translation>рядок із %1 байтів, задовгий (щонайбільше %2): «%3»</translation>
     </message>
     <message>
@@ -858,7 +925,7 @@
 <context>
     <name>ZarnivoCheck</name>
     <message>
-        <source>Checks that a folder&apos;s question pictures and artwork are ready for a Zarnivo test, with the program&apos;s own picture code.
+        <source>Checks that a folder's question pictures and artwork are ready for a Zarnivo test, with the program's own picture code.
 Exit status: 0 when no test can stop on a picture, 1 when one can, 2 when the folder cannot be checked.</source>
         <translation>Перевіряє власним кодом програми, чи готові малюнки питань і оформлення теки до тесту Zarnivo.
 Код виходу: 0, коли жоден малюнок не зупинить тест, 1, коли може зупинити, 2, коли теку не вдалося перевірити.</translation>
@@ -876,11 +943,11 @@ Exit status: 0 when no test can stop on a picture, 1 when one can, 2 when the fo
         <translation>%1: %2 мс</translation>
     </message>
     <message>
-        <source>Decoding time of each question&apos;s pictures, on the reference machine: %1</source>
+        <source>Decoding time of each question's pictures, on the reference machine: %1</source>
         <translation>Час декодування зображень кожного питання на еталонній машині: %1</translation>
     </message>
     <message>
-        <source>First rewrite each picture that is larger than its place, progressive or arithmetic-coded as a baseline file of what its place shows, without decoding it: every pixel the pupil sees stays the same. The folder&apos;s files are replaced all or none.</source>
+        <source>First rewrite each picture that is larger than its place, progressive or arithmetic-coded as a baseline file of what its place shows, without decoding it: every pixel the pupil sees stays the same. The folder's files are replaced all or none.</source>
         <translation>Спершу переписати кожне зображення, більше за своє місце, прогресивне або з арифметичним кодуванням, як базовий файл того, що показує його місце, без декодування: кожен піксель, який бачить учень, залишається тим самим. Файли теки замінюються всі або жоден.</translation>
     </message>
 </context>

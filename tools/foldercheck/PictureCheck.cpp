@@ -16,12 +16,19 @@
 
 #include <QByteArray>
 #include <QChar>
+#include <QCoreApplication>
 #include <QSize>
 
 #include <optional>
 #include <utility>
 
 namespace {
+
+// The texts of this file, for their translation.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(FolderCheck)
+};
 
 using Kind = PictureFailure::Kind;
 
@@ -35,8 +42,8 @@ QString missingCause(const QString &file, const FolderEntries &entries)
 {
     const std::optional<QString> lookAlike = entries.lookAlike(file);
     if (!lookAlike)
-        return QStringLiteral("missing");
-    return QStringLiteral("missing (there is %1, but the name must be written exactly %2)")
+        return Texts::tr("missing");
+    return Texts::tr("missing (there is %1, but the name must be written exactly %2)")
         .arg(*lookAlike, file);
 }
 
@@ -45,27 +52,27 @@ QString limitExceeded(const PictureFailure &failure)
 {
     constexpr long long Megabyte = 1024 * 1024;
     if (failure.kind() == Kind::FileTooLarge)
-        return QStringLiteral("larger than %1 MB, the largest file the program reads")
+        return Texts::tr("larger than %1 MB, the largest file the program reads")
             .arg(MaxPictureFileBytes / Megabyte);
     switch (failure.codecCode()) {
     case JpegCodec::TooManyScans:
-        return QStringLiteral("more than %1 scans").arg(JpegCodec::MaxScans);
+        return Texts::tr("more than %1 scans").arg(JpegCodec::MaxScans);
     case JpegCodec::OverWorkBudget:
-        return QStringLiteral("its scans claim far more decoding work than their data holds, as "
-                              "only a damaged or forged file's do");
+        return Texts::tr("its scans claim far more decoding work than their data holds, as "
+                         "only a damaged or forged file's do");
     case JpegCodec::OverMemoryCode:
-        return QStringLiteral("as a progressive picture its decoding needs more than %1 MB, more "
-                              "than a photograph of 51 megapixels; save it smaller, or as a "
-                              "baseline JPEG, which needs almost none")
+        return Texts::tr("as a progressive picture its decoding needs more than %1 MB, more "
+                         "than a photograph of 51 megapixels; save it smaller, or as a "
+                         "baseline JPEG, which needs almost none")
             .arg(JpegCodec::MaxMemory / Megabyte);
     default:
-        return QStringLiteral("too large a picture to hold");
+        return Texts::tr("too large a picture to hold");
     }
 }
 
 QString overLimits(const PictureFailure &failure)
 {
-    return QStringLiteral("over the program's picture limits (%1)").arg(limitExceeded(failure));
+    return Texts::tr("over the program's picture limits (%1)").arg(limitExceeded(failure));
 }
 
 // A regular file the program cannot open, most often for its permissions: the system says why.
@@ -74,8 +81,8 @@ QString unreadableCause(const QString &file)
     const ReadableFile opened(file);
     if (opened.state() == ReadableFile::State::Regular ||
         opened.state() == ReadableFile::State::Other)
-        return QStringLiteral("cannot be read");
-    return QStringLiteral("cannot be read (%1)").arg(opened.reason());
+        return Texts::tr("cannot be read");
+    return Texts::tr("cannot be read (%1)").arg(opened.reason());
 }
 
 QString loadFailureCause(const QString &file, const PictureFailure &failure,
@@ -87,13 +94,13 @@ QString loadFailureCause(const QString &file, const PictureFailure &failure,
     case Kind::Missing:
         return missingCause(file, entries);
     case Kind::NotJpeg:
-        return QStringLiteral("not a JPEG picture");
+        return Texts::tr("not a JPEG picture");
     case Kind::OverLimits:
     case Kind::FileTooLarge:
         return overLimits(failure);
     case Kind::Damaged:
     case Kind::EmptyFile:
-        return QStringLiteral("a damaged or unsupported JPEG picture");
+        return Texts::tr("a damaged or unsupported JPEG picture");
     case Kind::CannotOpen:
         return unreadableCause(file);
     case Kind::UnknownExtension:
@@ -101,7 +108,7 @@ QString loadFailureCause(const QString &file, const PictureFailure &failure,
     case Kind::ReadError:
         break;
     }
-    return QStringLiteral("cannot be read");
+    return Texts::tr("cannot be read");
 }
 
 QString drawFailureCause(const QString &file, const PictureFailure &failure)
@@ -110,11 +117,11 @@ QString drawFailureCause(const QString &file, const PictureFailure &failure)
         return *oddity;
     switch (failure.kind()) {
     case Kind::EmptyFile:
-        return QStringLiteral("empty");
+        return Texts::tr("empty");
     case Kind::OverLimits:
         return overLimits(failure);
     default:
-        return QStringLiteral("damaged: its decoding fails");
+        return Texts::tr("damaged: its decoding fails");
     }
 }
 
@@ -125,9 +132,9 @@ QString sizeText(QSize size)
 
 QString edges(bool right, bool bottom)
 {
-    return right && bottom ? QStringLiteral("at the right and at the bottom")
-           : right         ? QStringLiteral("at the right")
-                           : QStringLiteral("at the bottom");
+    return right && bottom ? Texts::tr("at the right and at the bottom")
+           : right         ? Texts::tr("at the right")
+                           : Texts::tr("at the bottom");
 }
 
 void checkSize(const PicturePlace &place, QSize size, QList<Finding> &findings)
@@ -136,13 +143,13 @@ void checkSize(const PicturePlace &place, QSize size, QList<Finding> &findings)
     const bool taller = size.height() > place.visible.height();
     if (wider || taller)
         findings.append(
-            {place.file, QStringLiteral("%1, larger than its place (%2): cut off %3")
+            {place.file, Texts::tr("%1, larger than its place (%2): cut off %3")
                              .arg(sizeText(size), sizeText(place.visible), edges(wider, taller))});
     const bool narrower = size.width() < place.made.width();
     const bool shorter = size.height() < place.made.height();
     if (narrower || shorter)
         findings.append(
-            {place.file, QStringLiteral("%1, smaller than %2: the window's background shows %3")
+            {place.file, Texts::tr("%1, smaller than %2: the window's background shows %3")
                              .arg(sizeText(size), sizeText(place.made), edges(narrower, shorter))});
 }
 
@@ -150,16 +157,16 @@ void checkEncoding(const PicturePlace &place, const JpegPicture &picture,
                    const JpegMarkers &markers, QList<Finding> &findings)
 {
     if (picture.isGreyscale())
-        findings.append({place.file, QStringLiteral("greyscale: shown in shades of grey")});
+        findings.append({place.file, Texts::tr("greyscale: shown in shades of grey")});
     if (markers.components == 4)
-        findings.append({place.file, QStringLiteral("CMYK: its colours are converted for the "
-                                                    "screen and may differ from an editor's")});
+        findings.append({place.file, Texts::tr("CMYK: its colours are converted for the "
+                                               "screen and may differ from an editor's")});
     if (picture.isProgressive())
-        findings.append({place.file, QStringLiteral("progressive: shown only once it is read "
-                                                    "whole, more slowly than a baseline picture")});
+        findings.append({place.file, Texts::tr("progressive: shown only once it is read "
+                                               "whole, more slowly than a baseline picture")});
     if (!markers.complete)
-        findings.append({place.file, QStringLiteral("cut off before its end (truncated): the "
-                                                    "missing part is drawn in grey")});
+        findings.append({place.file, Texts::tr("cut off before its end (truncated): the "
+                                               "missing part is drawn in grey")});
 }
 
 } // namespace
