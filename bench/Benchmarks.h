@@ -10,5 +10,6 @@ void registerTransitionBenchmarks(ProgramUnderBench &program);
 void registerGaugeBenchmarks(ProgramUnderBench &program);
 void registerProcessBenchmarks(const ProgramUnderBench &program);
 void registerHostileBenchmarks(ProgramUnderBench &program);
+void registerLimitBenchmarks(ProgramUnderBench &program);
 void registerEditorBenchmarks();
 void registerFittingBenchmarks();

@@ -78,12 +78,18 @@ std::string RatioReporter::record() const
         "startup_floor_minstr=%.1f startup_vs_bare_ratio=%.2f startup_vs_text_ratio=%.2f "
         "photo_vs_design_ratio=%.2f progressive_ratio=%.2f time_gauge_us=%.1f "
         "score_gauge_us=%.1f tick_widgets_painted=%.1f hostile_worst_ms=%.1f "
-        "hostile_question_ms=%.1f",
+        "hostile_question_ms=%.1f photo_question_cpu_ms=%.0f hostile_question_cpu_ms=%.1f "
+        "unfixed_question_ms=%.0f fixed_question_ms=%.1f fix_s=%.1f teacher_worst_cpu_ms=%.1f "
+        "teacher_worst_peak_mb=%.0f",
         counter("startup", "program_ms"), counter("startup", "floor_ms"),
         counter("startup", "program_minstr"), counter("startup", "floor_minstr"),
         counter("startup", "bare_ratio"), counter("startup", "text_ratio"),
         counter("transition/photo_vs_design", "ratio"), counter("transition/progressive", "ratio"),
         seconds("gauge/time") * 1e6, seconds("gauge/score") * 1e6,
         counter("tick/idle", "widgets_painted"), counter("hostile/worst", "worst_ms"),
-        counter("hostile/question", "ms"));
+        counter("hostile/question", "ms"), counter("limits/photo_question", "cpu_ms"),
+        counter("limits/hostile_question", "cpu_ms"), counter("limits/fixed_question", "before_ms"),
+        counter("limits/fixed_question", "ms"), counter("limits/fixed_question", "fix_s"),
+        counter("limits/teacher_pictures", "worst_cpu_ms"),
+        counter("limits/teacher_pictures", "worst_peak_mb"));
 }

@@ -45,6 +45,7 @@ int main(int argc, char *argv[])
     registerGaugeBenchmarks(program);
     registerProcessBenchmarks(program);
     registerHostileBenchmarks(program);
+    registerLimitBenchmarks(program);
     registerEditorBenchmarks();
     registerFittingBenchmarks();
 
