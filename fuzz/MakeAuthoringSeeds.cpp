@@ -6,15 +6,13 @@
 // files, copy themselves, nest deep or inflate vastly, headers that claim vast sizes).
 
 #include "JpegWriter.h"
+#include "SeedFolder.h"
 #include "TeacherPictureCases.h"
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QDir>
-#include <QFile>
 #include <QImage>
 
-#include <cstdio>
 #include <utility>
 #include <vector>
 
@@ -56,14 +54,14 @@ QByteArray setText()
     return text;
 }
 
-std::vector<std::pair<QString, QByteArray>> seeds()
+Seeds seeds()
 {
     const QByteArray shapes = drawing("<defs><linearGradient id='g'><stop offset='0' "
                                       "stop-color='red'/></linearGradient></defs>"
                                       "<rect width='60' height='20' fill='url(#g)'/>"
                                       "<path d='M0 0 L60 20 Q30 0 0 20z' stroke='blue'/>"
                                       "<text x='2' y='15' font-size='12'>x²</text>");
-    std::vector<std::pair<QString, QByteArray>> seeds = {
+    Seeds seeds = {
         {"set.txt", setText()},
         {"short-set.txt", "Q: 1 + 1\nA: 2\nA: 3\n# equals: sometimes\nQ: picture:\n"},
         {"shapes.svg", shapes},
@@ -93,20 +91,5 @@ std::vector<std::pair<QString, QByteArray>> seeds()
 
 int main(int argc, char **argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
-        return 2;
-    }
-    const QDir folder(QString::fromLocal8Bit(argv[1]));
-    if (!folder.mkpath(QStringLiteral(".")))
-        return 1;
-    for (const auto &[name, bytes] : seeds()) {
-        QFile file(folder.filePath(name));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            file.write(bytes) != bytes.size()) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
-            return 1;
-        }
-    }
-    return 0;
+    return writeSeedFolder(argc, argv, seeds());
 }

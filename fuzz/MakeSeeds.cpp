@@ -9,13 +9,11 @@
 #include "HostileJpeg.h"
 #include "JpegWriter.h"
 #include "PicturePlaces.h"
+#include "SeedFolder.h"
 
 #include <QByteArray>
-#include <QDir>
-#include <QFile>
 #include <QImage>
 
-#include <cstdio>
 #include <utility>
 #include <vector>
 
@@ -41,7 +39,7 @@ QByteArray jpeg(int width, int height, JpegOptions options = {})
     return encodeJpeg(pattern(width, height), options);
 }
 
-std::vector<std::pair<const char *, QByteArray>> seeds()
+Seeds seeds()
 {
     using Header = JpegOptions::Header;
     using Colour = JpegOptions::Colour;
@@ -79,20 +77,5 @@ std::vector<std::pair<const char *, QByteArray>> seeds()
 
 int main(int argc, char **argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
-        return 2;
-    }
-    const QDir folder(QString::fromLocal8Bit(argv[1]));
-    if (!folder.mkpath(QStringLiteral(".")))
-        return 1;
-    for (const auto &[name, bytes] : seeds()) {
-        QFile file(folder.filePath(QString::fromLatin1(name)));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            file.write(bytes) != bytes.size()) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
-            return 1;
-        }
-    }
-    return 0;
+    return writeSeedFolder(argc, argv, seeds());
 }
