@@ -478,7 +478,7 @@ void AuthoringTest::everyConstructMakesASetTheCheckerAccepts()
     QCOMPARE(drawn.files.size(), 240);
 
     const QString target = folder.filePath("test");
-    QCOMPARE(writePictureFiles(target, drawn.files + artworkMissingFrom(target), false),
+    QCOMPARE(writePictureFiles(target, drawn.files + artworkMissingFrom(target), false).failure,
              std::nullopt);
     const FolderCheck check(target);
     QVERIFY2(check.isReady(), qPrintable(check.report().join('\n')));

@@ -427,7 +427,7 @@ void FolderCheckTest::acceptsTheDrawnSampleSet()
     const DrawnSet drawn = drawQuestionSet(QuestionSet::parse(source.readAll()));
     QVERIFY(drawn.errors.isEmpty());
     const ScratchFolder folder;
-    QCOMPARE(writePictureFiles(folder.path(), drawn.files, false), std::nullopt);
+    QCOMPARE(writePictureFiles(folder.path(), drawn.files, false).failure, std::nullopt);
 
     const FolderCheck check(folder.path());
     QCOMPARE(findingLines(check),

@@ -83,22 +83,6 @@ std::optional<double> leftValueOf(const QString &side, double alpha)
     return valueOf(match.captured(1) + " α", M_PI * numerator / denominator + sign * alpha);
 }
 
-// Everything in a folder, hidden entries too: each name with its kind and bytes or link target.
-QStringList snapshot(const QString &folder)
-{
-    QStringList entries;
-    const QDir dir(folder);
-    for (const QFileInfo &entry : dir.entryInfoList(
-             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
-        const QString content = entry.isSymLink() ? "link to " + entry.symLinkTarget()
-                                : entry.isDir()   ? "folder"
-                                : entry.isFile()  ? "file " + fileBytes(entry.filePath()).toHex()
-                                                  : "other";
-        entries << entry.fileName() + ": " + content;
-    }
-    return entries;
-}
-
 // What a teacher's folder may hold under a picture's name, which the writer must not follow.
 enum class Planted { DanglingLink, LinkToNotes, LinkToFolder, Folder, Pipe };
 
@@ -689,17 +673,17 @@ void QuestionSetTest::writesOnlyWhatItMayReplace()
     const QString folder = scratch.filePath("new/set");
     const QList<PictureFile> files{{"I1.jpg", "one"}, {"I1z1.jpg", "two"}};
 
-    QCOMPARE(writePictureFiles(folder, files, false), std::nullopt);
+    QCOMPARE(writePictureFiles(folder, files, false).failure, std::nullopt);
     QCOMPARE(fileBytes(folder + "/I1z1.jpg"), "two");
 
     QFile::remove(folder + "/I1.jpg");
     const QList<PictureFile> changed{{"I1.jpg", "new one"}, {"I1z1.jpg", "new two"}};
-    QCOMPARE(writePictureFiles(folder, changed, false),
+    QCOMPARE(writePictureFiles(folder, changed, false).failure,
              folder + " already holds question pictures (I1z1.jpg); give --force to replace them");
     QVERIFY(!QFile::exists(folder + "/I1.jpg"));
     QCOMPARE(fileBytes(folder + "/I1z1.jpg"), "two");
 
-    QCOMPARE(writePictureFiles(folder, changed, true), std::nullopt);
+    QCOMPARE(writePictureFiles(folder, changed, true).failure, std::nullopt);
     QCOMPARE(fileBytes(folder + "/I1.jpg"), "new one");
     QCOMPARE(fileBytes(folder + "/I1z1.jpg"), "new two");
     QCOMPARE(QDir(folder).entryList(QDir::Files), (QStringList{"I1.jpg", "I1z1.jpg"}));
@@ -740,16 +724,16 @@ void QuestionSetTest::followsNoLinkAndWritesOnlyItsOwnFiles()
     scratch.writeBytes("elsewhere/notes.txt", "the teacher's notes");
     scratch.writeBytes("set/I1z2.jpg", "an old picture");
     plant(scratch, planted, name);
-    const QStringList inside = snapshot(folder);
-    const QStringList outside = snapshot(scratch.filePath("elsewhere"));
+    const QStringList inside = folderSnapshot(folder);
+    const QStringList outside = folderSnapshot(scratch.filePath("elsewhere"));
 
     const QList<PictureFile> files{{"I1.jpg", "one"}, {"I1z1.jpg", "two"}, {"I1z2.jpg", "three"}};
-    QCOMPARE(writePictureFiles(folder, files, force),
+    QCOMPARE(writePictureFiles(folder, files, force).failure,
              name + " in " + folder + " is " + kind +
                  ", not a picture file: move it away first (only regular files are replaced, "
                  "and no link is followed)");
-    QCOMPARE(snapshot(folder), inside);
-    QCOMPARE(snapshot(scratch.filePath("elsewhere")), outside);
+    QCOMPARE(folderSnapshot(folder), inside);
+    QCOMPARE(folderSnapshot(scratch.filePath("elsewhere")), outside);
 }
 
 void QuestionSetTest::writesAllOrNothing()
@@ -757,8 +741,8 @@ void QuestionSetTest::writesAllOrNothing()
     const ScratchFolder scratch;
     const QString folder = scratch.filePath("set");
     const QList<PictureFile> old{{"I1.jpg", "old one"}, {"I1z1.jpg", "old two"}};
-    QCOMPARE(writePictureFiles(folder, old, false), std::nullopt);
-    const QStringList before = snapshot(folder);
+    QCOMPARE(writePictureFiles(folder, old, false).failure, std::nullopt);
+    const QStringList before = folderSnapshot(folder);
     QCOMPARE(before, (QStringList{"I1.jpg: file " + QByteArray("old one").toHex(),
                                   "I1z1.jpg: file " + QByteArray("old two").toHex()}));
 
@@ -768,16 +752,17 @@ void QuestionSetTest::writesAllOrNothing()
         {"I1.jpg", "new one"}, {"I1z1.jpg", QByteArray(4 * Limit, 'x')}, {"I1z2.jpg", "new three"}};
     {
         const FileSizeLimit limit(Limit);
-        QCOMPARE(writePictureFiles(folder, changed, true),
+        QCOMPARE(writePictureFiles(folder, changed, true).failure,
                  "cannot write I1z1.jpg into " + folder +
                      ": File too large; the folder is as it was");
     }
-    QCOMPARE(snapshot(folder), before);
+    QCOMPARE(folderSnapshot(folder), before);
 
-    QCOMPARE(writePictureFiles(folder, changed, true), std::nullopt);
-    QCOMPARE(snapshot(folder), (QStringList{"I1.jpg: file " + QByteArray("new one").toHex(),
-                                            "I1z1.jpg: file " + changed[1].jpeg.toHex(),
-                                            "I1z2.jpg: file " + QByteArray("new three").toHex()}));
+    QCOMPARE(writePictureFiles(folder, changed, true).failure, std::nullopt);
+    QCOMPARE(folderSnapshot(folder),
+             (QStringList{"I1.jpg: file " + QByteArray("new one").toHex(),
+                          "I1z1.jpg: file " + changed[1].jpeg.toHex(),
+                          "I1z2.jpg: file " + QByteArray("new three").toHex()}));
 }
 
 // The folder writer replacing an old set, with one system call of its writing made to fail (by
@@ -802,6 +787,8 @@ void QuestionSetTest::putsTheOldSetBackWhenAStepFails_data()
     QTest::newRow("flushing the new files' folder")
         << "fsync" << 5 << "fail"
         << "cannot flush the new pictures to disk in set" + asItWas;
+    QTest::newRow("recording the move") << "fsync" << 6 << "fail"
+                                        << "cannot record the move in set" + asItWas;
     QTest::newRow("putting a new file in place, no old one under its name")
         << "renameat" << 1 << "fail"
         << "cannot put the new I1.jpg in place in set" + asItWas;
@@ -815,7 +802,7 @@ void QuestionSetTest::putsTheOldSetBackWhenAStepFails_data()
         << "renameat" << 7 << "fail"
         << "cannot put the new I1z3.jpg in place in set" + asItWas;
     QTest::newRow("flushing the folder once all are in place")
-        << "fsync" << 6 << "fail"
+        << "fsync" << 8 << "fail"
         << "cannot flush set to disk" + asItWas;
     QTest::newRow("taking a new file away fails too")
         << "renameat" << 2 << "fail-onward"
@@ -840,7 +827,7 @@ void QuestionSetTest::putsTheOldSetBackWhenAStepFails()
     for (const QString &name : old)
         scratch.writeBytes("set/" + name, "old " + name.toUtf8());
     scratch.writeBytes("set/notes.txt", "the teacher's notes");
-    const QStringList before = snapshot(scratch.filePath("set"));
+    const QStringList before = folderSnapshot(scratch.filePath("set"));
 
     const ToolRun run = runTool(
         QStringLiteral(WRITE_FOLDER),
@@ -855,7 +842,7 @@ void QuestionSetTest::putsTheOldSetBackWhenAStepFails()
                                : said.startsWith(known.first()) && said.endsWith(known.last()),
              qPrintable(said));
     if (action == "fail") {
-        QCOMPARE(snapshot(scratch.filePath("set")), before);
+        QCOMPARE(folderSnapshot(scratch.filePath("set")), before);
         return;
     }
     // Every old file is in its place or among the old files kept, where the message says.
@@ -926,7 +913,7 @@ void QuestionSetTest::refusesAFolderItCannotMake()
     const ScratchFolder scratch;
     scratch.writeBytes("notes.txt", "the teacher's notes");
     const QString folder = scratch.filePath("notes.txt");
-    QCOMPARE(writePictureFiles(folder, {{"I1.jpg", "one"}}, true),
+    QCOMPARE(writePictureFiles(folder, {{"I1.jpg", "one"}}, true).failure,
              "cannot make the folder " + folder + ": Not a directory");
     QCOMPARE(fileBytes(folder), "the teacher's notes");
 }

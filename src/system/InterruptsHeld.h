@@ -16,6 +16,9 @@ public:
     InterruptsHeld(const InterruptsHeld &) = delete;
     InterruptsHeld &operator=(const InterruptsHeld &) = delete;
 
+    // Whether one of them has come meanwhile and waits.
+    bool pending() const;
+
 private:
     struct Native;
     std::unique_ptr<Native> m_native;

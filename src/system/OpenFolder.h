@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -43,6 +44,8 @@ public:
     // The folder `name` in this one, not through a link.
     OpenFolder subfolder(const QString &name) const;
     Entry entry(const QString &name) const;
+    // The names in the folder, "." and ".." left out; none when it cannot be listed.
+    QStringList names() const;
     // A new folder `name`, for its owner only; NameTaken when the name is taken.
     SystemOutcome makeFolder(const QString &name) const;
     // A new regular file `name` holding `bytes`, written in full and flushed to disk; never over

@@ -7,6 +7,12 @@
 
 #include <pthread.h>
 
+namespace {
+
+constexpr int Interrupts[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
+} // namespace
+
 struct InterruptsHeld::Native
 {
     sigset_t previous;
@@ -17,7 +23,7 @@ InterruptsHeld::InterruptsHeld()
 {
     sigset_t interrupts;
     sigemptyset(&interrupts);
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
+    for (const int signal : Interrupts)
         sigaddset(&interrupts, signal);
     pthread_sigmask(SIG_BLOCK, &interrupts, &m_native->previous);
 }
@@ -25,4 +31,17 @@ InterruptsHeld::InterruptsHeld()
 InterruptsHeld::~InterruptsHeld()
 {
     pthread_sigmask(SIG_SETMASK, &m_native->previous, nullptr);
+}
+
+bool InterruptsHeld::pending() const
+{
+    sigset_t waiting;
+    if (sigpending(&waiting) != 0)
+        return false;
+    for (const int signal : Interrupts) {
+        // One held already before this was, its holder's to deal with.
+        if (sigismember(&waiting, signal) == 1 && sigismember(&m_native->previous, signal) == 0)
+            return true;
+    }
+    return false;
 }

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <utility>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -92,6 +93,22 @@ OpenFolder::Entry OpenFolder::entry(const QString &name) const
     if (S_ISREG(status.st_mode))
         return {Entry::Type::Regular, {}, std::nullopt};
     return {Entry::Type::Other, fileTypeName(status.st_mode), std::nullopt};
+}
+
+QStringList OpenFolder::names() const
+{
+    QStringList names;
+    // The listing reads through a descriptor of its own, which closedir() closes.
+    DIR *listing = ::fdopendir(::openat(m_native->folder.fd(), ".", SubfolderFlags));
+    if (!listing)
+        return names;
+    while (const dirent *entry = ::readdir(listing)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..")
+            names << QFile::decodeName(name);
+    }
+    ::closedir(listing);
+    return names;
 }
 
 SystemOutcome OpenFolder::makeFolder(const QString &name) const

@@ -3,19 +3,25 @@
 
 // Preloaded into a program under test (LD_PRELOAD), this makes one call of one system function
 // go wrong, chosen by the environment:
-//   ZARNIVO_FAULT_CALL    the function: renameat, rename, fsync, fdatasync, write, read, openat,
-//                         open, mkdirat, unlinkat or close
+//   ZARNIVO_FAULT_CALL    the function: renameat, rename, fsync, fdatasync, write, pwrite, read,
+//                         openat, open, mkdirat, unlinkat or close
 //   ZARNIVO_FAULT_AT      which of its calls, counted from 1 (default 1)
 //   ZARNIVO_FAULT_ACTION  fail        that call fails and does nothing (the default)
 //                         fail-onward that call and every later one fail
 //                         kill        the process is killed as that call starts
 //                         kill-after  the process is killed once that call has returned
+//                         interrupt, terminate  SIGINT or SIGTERM is raised as that call starts,
+//                                     which then runs
 //   ZARNIVO_FAULT_ERRNO   the error a failing call sets (default EIO)
+//   ZARNIVO_FAULT_REPORT  when set, "call fault: <function> call <n>" goes to the standard error
+//                         as the fault is made, so that a test tells a run that met its fault from
+//                         one that ended before it
 // Calls of the other functions, and every call while ZARNIVO_FAULT_CALL is unset, pass through.
 
 #include <atomic>
 #include <cerrno>
 #include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -28,7 +34,7 @@
 
 namespace {
 
-enum class Action { Fail, FailOnward, Kill, KillAfter };
+enum class Action { Fail, FailOnward, Kill, KillAfter, Interrupt, Terminate };
 
 struct Fault
 {
@@ -36,6 +42,7 @@ struct Fault
     long at = 1;
     Action action = Action::Fail;
     int error = EIO;
+    bool report = false;
 };
 
 long numberFrom(const char *name, long fallback)
@@ -58,6 +65,10 @@ Action actionFrom(const char *text)
         return Action::Kill;
     if (std::strcmp(text, "kill-after") == 0)
         return Action::KillAfter;
+    if (std::strcmp(text, "interrupt") == 0)
+        return Action::Interrupt;
+    if (std::strcmp(text, "terminate") == 0)
+        return Action::Terminate;
     // A misspelt action must not pass for a run without a fault.
     std::abort();
 }
@@ -66,11 +77,28 @@ const Fault &fault()
 {
     static const Fault chosen{std::getenv("ZARNIVO_FAULT_CALL"), numberFrom("ZARNIVO_FAULT_AT", 1),
                               actionFrom(std::getenv("ZARNIVO_FAULT_ACTION")),
-                              int(numberFrom("ZARNIVO_FAULT_ERRNO", EIO))};
+                              int(numberFrom("ZARNIVO_FAULT_ERRNO", EIO)),
+                              std::getenv("ZARNIVO_FAULT_REPORT") != nullptr};
     return chosen;
 }
 
 std::atomic<long> calls{0};
+
+template <typename Function>
+Function next(const char *name)
+{
+    return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
+}
+
+// Says on the standard error that call `call` of `name` meets its fault, past this library.
+void report(const char *name, long call)
+{
+    static const auto write = next<decltype(&::write)>("write");
+    char line[128];
+    const int length = std::snprintf(line, sizeof line, "call fault: %s call %ld\n", name, call);
+    if (length > 0 && write(STDERR_FILENO, line, size_t(length)) < 0)
+        std::abort();
+}
 
 // What happens to this call of `name`.
 enum class Verdict { Pass, Fail, KillAfter };
@@ -85,23 +113,25 @@ Verdict judge(const char *name)
         chosen.action == Action::FailOnward ? call >= chosen.at : call == chosen.at;
     if (!reached)
         return Verdict::Pass;
+    if (chosen.report)
+        report(name, call);
     switch (chosen.action) {
     case Action::Kill:
         ::kill(::getpid(), SIGKILL);
         break;
     case Action::KillAfter:
         return Verdict::KillAfter;
+    case Action::Interrupt:
+        ::raise(SIGINT);
+        return Verdict::Pass;
+    case Action::Terminate:
+        ::raise(SIGTERM);
+        return Verdict::Pass;
     case Action::Fail:
     case Action::FailOnward:
         break;
     }
     return Verdict::Fail;
-}
-
-template <typename Function>
-Function next(const char *name)
-{
-    return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
 }
 
 // Runs the real call unless this one is to fail; kills the process after it if asked.
@@ -158,6 +188,12 @@ ssize_t write(int fd, const void *data, size_t size)
 {
     static const auto real = next<decltype(&::write)>("write");
     return faulted("write", real, fd, data, size);
+}
+
+ssize_t pwrite(int fd, const void *data, size_t size, off_t at)
+{
+    static const auto real = next<decltype(&::pwrite)>("pwrite");
+    return faulted("pwrite", real, fd, data, size, at);
 }
 
 ssize_t read(int fd, void *data, size_t size)

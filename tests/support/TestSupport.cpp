@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -119,6 +120,23 @@ ToolRun runTool(const QString &program, const QStringList &arguments, const QStr
     return {tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1,
             QString::fromUtf8(tool.readAllStandardOutput()),
             QString::fromUtf8(tool.readAllStandardError())};
+}
+
+QStringList folderSnapshot(const QString &folder)
+{
+    QStringList entries;
+    const QDir dir(folder);
+    for (const QFileInfo &entry : dir.entryInfoList(
+             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
+        QFile file(entry.filePath());
+        const QString content = entry.isSymLink() ? "link to " + entry.symLinkTarget()
+                                : entry.isDir()   ? "folder"
+                                : entry.isFile() && file.open(QIODevice::ReadOnly)
+                                    ? "file " + file.readAll().toHex()
+                                    : "other";
+        entries << entry.fileName() + ": " + content;
+    }
+    return entries;
 }
 
 void ScriptedRandom::reseedFromClock()

@@ -97,6 +97,9 @@ private:
 ToolRun runTool(const QString &program, const QStringList &arguments,
                 const QStringList &settings = {});
 
+// Everything in a folder, hidden entries too: each name with its kind and bytes or link target.
+QStringList folderSnapshot(const QString &folder);
+
 // A random source that gives the values it was told, then 0 for ever. Every draw must be over the
 // range the program draws from at that point, told or not: after a reseed, the 20 questions of a
 // test from the pool left (30, 29, ...), and then, as before any reseed, a slot of the correct

@@ -136,9 +136,11 @@ FolderFix::FolderFix(const QString &folder)
                               "larger than its place.");
         return;
     }
-    if (const std::optional<QString> failure =
-            writePictureFiles(QStringLiteral("."), files, /*overwrite=*/true)) {
-        m_failure = Texts::tr("nothing rewritten, every file left as it was: %1").arg(*failure);
+    const FolderWrite write = writePictureFiles(QStringLiteral("."), files, /*overwrite=*/true);
+    m_report << write.recovered;
+    if (write.failure) {
+        m_failure =
+            Texts::tr("nothing rewritten, every file left as it was: %1").arg(*write.failure);
         return;
     }
     m_report << Texts::tr("Rewrote %n picture(s); the pupil sees every pixel as before.", nullptr,

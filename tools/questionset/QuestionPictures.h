@@ -4,6 +4,7 @@
 #pragma once
 
 #include "QuestionSet.h"
+#include "SetFile.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -12,13 +13,6 @@
 #include <QString>
 
 #include <optional>
-
-// One picture file of a question set, encoded and ready to be written.
-struct PictureFile
-{
-    QString name;
-    QByteArray jpeg;
-};
 
 // One picture of a question before it is drawn: the file it goes into, what it shows and the
 // source line that was written on.

@@ -3,6 +3,7 @@
 
 #include "FolderCheck.h"
 #include "FolderFix.h"
+#include "InterruptedWrites.h"
 #include "PictureKinds.h"
 #include "ToolCommandLine.h"
 #include "ToolTranslation.h"
@@ -68,6 +69,14 @@ int main(int argc, char *argv[])
 
     PictureKinds::registerAll();
     const QString folder = commandLine.arguments().value(0, QStringLiteral("."));
+    // A folder a writer left half-way is mended first, so that what is checked is one whole set.
+    const FolderRecovery recovery = recoverInterruptedWrites(folder);
+    if (!recovery.refusal.isEmpty()) {
+        QTextStream(stderr) << "zarnivo-check: " << recovery.refusal << "\n";
+        return CannotCheck;
+    }
+    for (const QString &line : recovery.done)
+        QTextStream(stderr) << "zarnivo-check: " << line << "\n";
     QTextStream out(stdout);
     if (parser.isSet(fix)) {
         const FolderFix fixing(folder);

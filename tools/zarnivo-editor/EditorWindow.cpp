@@ -531,10 +531,12 @@ bool EditorWindow::saveTestToFolder()
     if (replace && !m_prompts->confirm(this, EditorTexts::replaceTitle(),
                                        EditorTexts::replaceQuestion().arg(folder)))
         return false;
-    if (const auto failure =
-            writePictureFiles(folder, drawn.files + artworkMissingFrom(folder), replace)) {
+    const FolderWrite write =
+        writePictureFiles(folder, drawn.files + artworkMissingFrom(folder), replace);
+    if (write.failure) {
         m_prompts->tell(this, Tone::Failure, EditorTexts::title(),
-                        EditorTexts::writeFailed().arg(*failure));
+                        EditorTexts::writeFailed().arg(*write.failure),
+                        write.recovered.join(QLatin1Char('\n')));
         return false;
     }
     m_testFolder = folder;
@@ -543,7 +545,7 @@ bool EditorWindow::saveTestToFolder()
     m_prompts->tell(
         this, check.isReady() ? Tone::Information : Tone::Warning, EditorTexts::savedTitle(),
         (check.isReady() ? EditorTexts::savedReady() : EditorTexts::savedNotReady()).arg(folder),
-        check.report().join(QLatin1Char('\n')));
+        (write.recovered + check.report()).join(QLatin1Char('\n')));
     return true;
 }
 

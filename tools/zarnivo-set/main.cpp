@@ -108,7 +108,10 @@ int main(int argc, char *argv[])
     }
     const QList<PictureFile> files =
         encodeQuestionImages(drawn.questions) + artworkMissingFrom(folder);
-    if (const auto failure = writePictureFiles(folder, files, parser.isSet(force))) {
+    const FolderWrite write = writePictureFiles(folder, files, parser.isSet(force));
+    for (const QString &line : write.recovered)
+        err << "zarnivo-set: " << line << "\n";
+    if (const auto &failure = write.failure) {
         for (const QString &line : failure->split(QLatin1Char('\n')))
             err << "zarnivo-set: " << line << "\n";
         if (!proofSheet.isEmpty())
