@@ -131,6 +131,8 @@ private slots:
     void readsOnlyAQuestionSetsFile();
     void commandLine_data();
     void commandLine();
+    void writesNothingItReads_data();
+    void writesNothingItReads();
     void spelling_data();
     void spelling();
     void sampleSetIsRight();
@@ -555,6 +557,64 @@ void QuestionSetTest::commandLine()
     QCOMPARE(QDir(scratch.filePath("out")).entryList(QDir::Files).size(),
              out.contains("written") ? 242 : 0);
     QVERIFY(!QFileInfo::exists(scratch.filePath("planted.jpg")));
+}
+
+void QuestionSetTest::writesNothingItReads_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("err");
+
+    const QString proof = "zarnivo-set: the proof sheet cannot be written to ";
+    QTest::newRow("proof onto the text")
+        << QStringList{"--force", "--proof", "set.txt", "set.txt", "out"}
+        << proof + "set.txt: that is the question-set text itself";
+    QTest::newRow("proof onto a link to the text")
+        << QStringList{"--proof", "linked.pdf", "set.txt", "out"}
+        << proof + "linked.pdf: that is the question-set text itself";
+    QTest::newRow("proof onto a picture the text names")
+        << QStringList{"--proof", "I5z3.jpg", "set.txt", "out"}
+        << proof + "I5z3.jpg: that is the picture ";
+    QTest::newRow("proof onto a folder")
+        << QStringList{"--proof", "out", "set.txt", "other"} << proof + "out: that is a folder";
+    QTest::newRow("proof onto notes") << QStringList{"--proof", "notes.txt", "set.txt", "out"}
+                                      << proof + "notes.txt: that file is no PDF (only an old "
+                                                 "proof sheet is replaced); give the name of a "
+                                                 "new file";
+    QTest::newRow("proof onto a picture it writes")
+        << QStringList{"--proof", "out/I3.jpg", "set.txt", "out"}
+        << proof + "out/I3.jpg: it is one of the question pictures";
+    QTest::newRow("pictures onto a picture the text names")
+        << QStringList{"--force", "set.txt", "."} << "zarnivo-set: I5z3.jpg in . is the picture ";
+}
+
+// A slip of the keyboard that names, as a place to write, what the run reads or a teacher's
+// file is refused before anything is drawn: every file stays as it was, and nothing is written.
+void QuestionSetTest::writesNothingItReads()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, err);
+
+    const ScratchFolder scratch;
+    scratch.writeBytes("set.txt", source(30, {{36, {"A: picture: I5z3.jpg"}}}));
+    scratch.writePicture("I5z3.jpg", QSize(40, 20), Qt::blue);
+    scratch.writeBytes("notes.txt", "the teacher's notes");
+    QVERIFY(QFile::link("set.txt", scratch.filePath("linked.pdf")));
+    QVERIFY(QDir().mkpath(scratch.filePath("out")));
+    const QStringList before = folderSnapshot(scratch.path());
+
+    const ToolRun run = runTool(QStringLiteral(ZARNIVO_SET), arguments);
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.err.contains(err) && run.err.endsWith("\nzarnivo-set: nothing written\n"),
+             qPrintable(run.err));
+    QCOMPARE(folderSnapshot(scratch.path()), before);
+    QCOMPARE(folderSnapshot(scratch.filePath("out")), QStringList());
+
+    // Over an old proof sheet, a new one is written in place.
+    if (QTest::currentDataTag() == QLatin1String("proof onto notes")) {
+        scratch.writeBytes("old.pdf", "%PDF-1.4 an old proof sheet");
+        QCOMPARE(runTool(ZARNIVO_SET, {"--proof", "old.pdf", "set.txt", "out"}).status, 0);
+        QVERIFY(fileBytes(scratch.filePath("old.pdf")).size() > 1000);
+    }
 }
 
 void QuestionSetTest::spelling_data()

@@ -24,6 +24,16 @@ struct PathTarget
     bool regular = false;
     QString typeName; // as "a regular file", "a folder", "a named pipe", ...
     std::uint64_t size = 0;
+    // Which file it is: two names that lead to one file have the same.
+    std::uint64_t device = 0;
+    std::uint64_t node = 0;
+
+    bool isSameFileAs(const PathTarget &other) const
+    {
+        return isThere() && other.isThere() && device == other.device && node == other.node;
+    }
+    // Something is there, through a link too.
+    bool isThere() const { return exists && link != Link::Loops && link != Link::Dangling; }
 };
 
 // Looks at `path` without opening it.

@@ -44,5 +44,7 @@ PathTarget lookAtPath(const QString &path)
     target.regular = S_ISREG(status.st_mode);
     target.typeName = fileTypeName(status.st_mode);
     target.size = std::uint64_t(status.st_size);
+    target.device = std::uint64_t(status.st_dev);
+    target.node = std::uint64_t(status.st_ino);
     return target;
 }

@@ -16,6 +16,7 @@
 #include "QuestionList.h"
 #include "QuestionPreview.h"
 #include "RecentFilesMenu.h"
+#include "RunFiles.h"
 #include "SourceEditor.h"
 #include "SourceFile.h"
 #include "SpellingPalette.h"
@@ -526,6 +527,11 @@ bool EditorWindow::saveTestToFolder()
     const QString folder = m_prompts->chooseTestFolder(this, start);
     if (folder.isEmpty())
         return false;
+    if (const auto refusal = setFolderRefusal(folder, inputFilesOf(m_path, m_draft.set()))) {
+        m_prompts->tell(this, Tone::Failure, EditorTexts::title(),
+                        EditorTexts::writeFailed().arg(*refusal));
+        return false;
+    }
     const DrawnSet drawn = drawQuestionSet(m_draft.set());
     const bool replace = !filesPresent(folder, drawn.files).isEmpty();
     if (replace && !m_prompts->confirm(this, EditorTexts::replaceTitle(),
@@ -606,6 +612,12 @@ void EditorWindow::writeProofSheet()
     const QString path = m_prompts->chooseProofSheet(this, start);
     if (path.isEmpty())
         return;
+    if (const auto refusal =
+            proofSheetRefusal(path, inputFilesOf(m_path, m_draft.set()), m_testFolder)) {
+        m_prompts->tell(this, Tone::Failure, EditorTexts::proofCaption(),
+                        EditorTexts::proofFailed().arg(*refusal));
+        return;
+    }
     const DrawnImages drawn = drawQuestionImages(m_draft.set());
     if (const auto failure = ::writeProofSheet(path, displayName(), drawn.questions))
         m_prompts->tell(this, Tone::Failure, EditorTexts::proofCaption(),

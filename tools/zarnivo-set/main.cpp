@@ -5,6 +5,7 @@
 #include "ProofSheet.h"
 #include "QuestionPictures.h"
 #include "QuestionSet.h"
+#include "RunFiles.h"
 #include "SourceFile.h"
 #include "TestArtwork.h"
 #include "ToolCommandLine.h"
@@ -25,7 +26,7 @@
 
 namespace {
 
-enum ExitStatus { Written = 0, BadInput = 1, CannotRead = ToolCommandLine::Usage };
+enum ExitStatus { Written = 0, BadInput = 1, CannotStart = ToolCommandLine::Usage };
 
 // Enough faults to mend a text; a text that is not a question set at all would give thousands.
 constexpr qsizetype MostErrorsShown = 100;
@@ -84,7 +85,7 @@ int main(int argc, char *argv[])
     const SourceFile file = SourceFile::read(source);
     if (!file.failure.isEmpty()) {
         err << "zarnivo-set: cannot read " << source << ": " << file.failure << "\n";
-        return CannotRead;
+        return CannotStart;
     }
 
     // The teacher's own pictures are named from the folder of the text.
@@ -93,12 +94,21 @@ int main(int argc, char *argv[])
         printErrors(err, source, set.errors());
         return BadInput;
     }
+    // Nothing the run reads may be what it writes.
+    const QStringList inputs = inputFilesOf(source, set);
+    const QString proofSheet = parser.value(proof);
+    std::optional<QString> refusal = setFolderRefusal(folder, inputs);
+    if (!refusal && !proofSheet.isEmpty())
+        refusal = proofSheetRefusal(proofSheet, inputs, folder);
+    if (refusal) {
+        err << "zarnivo-set: " << *refusal << "\nzarnivo-set: nothing written\n";
+        return CannotStart;
+    }
     const DrawnImages drawn = drawQuestionImages(set);
     if (!drawn.errors.isEmpty()) {
         printErrors(err, source, drawn.errors);
         return BadInput;
     }
-    const QString proofSheet = parser.value(proof);
     if (!proofSheet.isEmpty()) {
         if (const auto failure =
                 writeProofSheet(proofSheet, QFileInfo(source).fileName(), drawn.questions)) {
