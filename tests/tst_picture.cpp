@@ -737,6 +737,9 @@ void PictureTest::hostileFilesStayWithinLimits_data()
     QTest::newRow("costly progressive, stopped while it decodes")
         << HostileJpeg::costlyProgressive(5000, 5000, 100) << qint64(0) << "JPEG error #1002.";
     // Comments fill a file without earning the decode any work.
+    // Data earns a scan its work, but no more than real pictures need of a byte.
+    QTest::newRow("costly progressive with a little data in each scan")
+        << HostileJpeg::costlyProgressive(4000, 4000, 100, 1200) << qint64(0) << "JPEG error #1002.";
     QTest::newRow("costly progressive padded with comments")
         << HostileJpeg::withComments(HostileJpeg::costlyProgressive(7000, 7000, 100), 1'000'000)
         << qint64(0) << "JPEG error #1002.";

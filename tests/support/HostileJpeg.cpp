@@ -116,8 +116,12 @@ QByteArray withComments(const QByteArray &jpeg, qsizetype bytes)
     return jpeg.left(2) + commentSegments(bytes) + jpeg.mid(2);
 }
 
-QByteArray costlyProgressive(int width, int height, int scans)
+QByteArray costlyProgressive(int width, int height, int scans, qsizetype dataPerScan)
 {
+    // Arithmetic-coded data is any bytes but a marker's.
+    QByteArray data(dataPerScan, Qt::Uninitialized);
+    for (qsizetype index = 0; index < data.size(); ++index)
+        data[index] = char((index * 97 + 13) % 255);
     QByteArray bytes = bytesOf({Marker, StartOfImage});
     appendSegment(bytes, QuantisationTable, bytesOf({0}) + QByteArray(64, char(1)));
     QByteArray frame = bytesOf({8});
@@ -128,8 +132,10 @@ QByteArray costlyProgressive(int width, int height, int scans)
     appendSegment(bytes, StartOfScan, scanHeader(0, 0, 0, 0));
     if (scans > 1)
         appendSegment(bytes, StartOfScan, scanHeader(1, 63, 0, 1));
-    for (int scan = 2; scan < scans; ++scan)
+    for (int scan = 2; scan < scans; ++scan) {
         appendSegment(bytes, StartOfScan, scanHeader(1, 63, 1, 0));
+        bytes += data;
+    }
     return bytes + bytesOf({Marker, EndOfImage});
 }
 

@@ -20,10 +20,10 @@ QByteArray withRepeatedLastScan(const QByteArray &jpeg, int copies);
 QByteArray withComments(const QByteArray &jpeg, qsizetype bytes);
 
 // A greyscale, arithmetic-coded progressive file of about ten bytes a scan: a header claiming
-// `width` x `height`, a DC scan, then `scans` - 1 AC scans without data, each of which the
-// codec still runs over every block. Refinement scans of empty data cost the most work per
-// byte of all the shapes measured.
-QByteArray costlyProgressive(int width, int height, int scans);
+// `width` x `height`, a DC scan, then `scans` - 1 AC scans, each of which the codec still runs
+// over every block, the refinement scans with `dataPerScan` bytes of data each. Refinement scans
+// of empty data cost the most work per byte of all the shapes measured.
+QByteArray costlyProgressive(int width, int height, int scans, qsizetype dataPerScan = 0);
 
 // A progressive colour file whose 12000 x 12000 header claims a coefficient store of about
 // 430 MB, with bytes enough for the work it claims: over the codec's memory, within its budget.
