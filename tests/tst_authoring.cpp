@@ -535,6 +535,19 @@ void AuthoringTest::proofSheetShowsEveryQuestion()
     QCOMPARE(tool.exitCode(), 1);
     QVERIFY(sheet.open(QIODevice::ReadOnly));
     QCOMPARE(sheet.readAll(), old);
+    sheet.close();
+    QVERIFY(!QFileInfo::exists(folder.filePath("other")));
+
+    // Nor one whose last step, the rename over the old sheet, fails.
+    const ToolRun failed = runTool(
+        QStringLiteral(ZARNIVO_SET), {"--proof", "proof.pdf", "set.txt", "other"},
+        {"LD_PRELOAD=" CALL_FAULT, "ZARNIVO_FAULT_CALL=rename",
+         "ASAN_OPTIONS=" + qEnvironmentVariable("ASAN_OPTIONS") + ":verify_asan_link_order=0"});
+    QCOMPARE(failed.status, 1);
+    QVERIFY2(failed.err.contains("cannot write proof.pdf: Input/output error"),
+             qPrintable(failed.err));
+    QVERIFY(sheet.open(QIODevice::ReadOnly));
+    QCOMPARE(sheet.readAll(), old);
     QVERIFY(!QFileInfo::exists(folder.filePath("other")));
 }
 
