@@ -689,6 +689,60 @@
     </message>
 </context>
 <context>
+    <name>FormulaFonts</name>
+    <message>
+        <source>the font file %1 is not installed (looked for in %2)</source>
+        <translation>файл шрифту %1 не встановлено (шукали в %2)</translation>
+    </message>
+    <message>
+        <source>the font file %1 cannot be read</source>
+        <translation>файл шрифту %1 не вдається прочитати</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaParser</name>
+    <message>
+        <source>brackets nested more than %1 deep</source>
+        <translation>дужки вкладено глибше ніж на %1 рівнів</translation>
+    </message>
+    <message>
+        <source>%1 is not closed</source>
+        <translation>%1 не закрито</translation>
+    </message>
+    <message>
+        <source>%1 closes nothing</source>
+        <translation>%1 нічого не закриває</translation>
+    </message>
+    <message>
+        <source>two powers on one base; put them in braces</source>
+        <translation>два степені на одній основі; візьміть їх у фігурні дужки</translation>
+    </message>
+    <message>
+        <source>two indices on one base; put them in braces</source>
+        <translation>два індекси на одній основі; візьміть їх у фігурні дужки</translation>
+    </message>
+    <message>
+        <source>%1 has nothing after it to raise or lower</source>
+        <translation>після %1 немає нічого, що можна підняти чи опустити</translation>
+    </message>
+    <message>
+        <source>the formula ends where something more was expected</source>
+        <translation>формула закінчується там, де очікувалося продовження</translation>
+    </message>
+    <message>
+        <source>%1 has nothing before it to raise or lower</source>
+        <translation>перед %1 немає нічого, що можна підняти чи опустити</translation>
+    </message>
+    <message>
+        <source>unknown command %1</source>
+        <translation>невідома команда %1</translation>
+    </message>
+    <message>
+        <source>powers, indices and fractions nested more than %1 deep cannot be read on a picture</source>
+        <translation>степені, індекси й дроби, вкладені глибше ніж на %1 рівні, на малюнку не прочитати</translation>
+    </message>
+</context>
+<context>
     <name>ImportedSet</name>
     <message>
         <source>an essay question, which has no answers to pick from</source>

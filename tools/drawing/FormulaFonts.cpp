@@ -15,6 +15,12 @@
 
 namespace {
 
+// The texts of this file, for their translation.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(FormulaFonts)
+};
+
 // Outlines and advances are taken at this size and scaled: unhinted, they scale exactly.
 constexpr qreal ReferencePixels = 1000;
 // Set texts kept for the next layout; far more than a question set holds.
@@ -139,10 +145,10 @@ QString formulaFontFault()
     for (std::size_t i = 0; i < FileCount; ++i) {
         const LoadedFace &face = loadedFaces()[i];
         if (face.path.isEmpty())
-            return QStringLiteral("the font file %1 is not installed (looked for in %2)")
+            return Texts::tr("the font file %1 is not installed (looked for in %2)")
                 .arg(QString::fromLatin1(FileNames[i]), formulaFontFolders().join(u", "));
         if (!face.font.isValid())
-            return QStringLiteral("the font file %1 cannot be read").arg(face.path);
+            return Texts::tr("the font file %1 cannot be read").arg(face.path);
     }
     return {};
 }

@@ -5,6 +5,7 @@
 
 #include "FormulaSymbols.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 
@@ -12,6 +13,12 @@
 #include <vector>
 
 namespace {
+
+// The texts of this file, for their translation.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(FormulaParser)
+};
 
 using Kind = FormulaNode::Kind;
 using Role = FormulaNode::Role;
@@ -487,13 +494,13 @@ private:
     FormulaNode row(Closer closer, int nesting)
     {
         if (nesting > MostNesting)
-            fail(QStringLiteral("brackets nested more than %1 deep").arg(MostNesting));
+            fail(Texts::tr("brackets nested more than %1 deep").arg(MostNesting));
         QList<FormulaNode> atoms;
         while (true) {
             const Token &token = peek();
             if (token.kind == Token::Kind::End) {
                 if (closer != End)
-                    fail(quoted(opener(closer)) + QStringLiteral(" is not closed"));
+                    fail(Texts::tr("%1 is not closed").arg(quoted(opener(closer))));
                 break;
             }
             if (closes(token, closer)) {
@@ -501,8 +508,9 @@ private:
                 break;
             }
             if (isStrayCloser(token))
-                fail(quoted(token.kind == Token::Kind::Command ? "\\" + token.text : token.text) +
-                     QStringLiteral(" closes nothing"));
+                fail(Texts::tr("%1 closes nothing")
+                         .arg(quoted(token.kind == Token::Kind::Command ? "\\" + token.text
+                                                                        : token.text)));
             if (isChar(token, u'/') && fractionFollows(atoms)) {
                 take();
                 FormulaNode numerator = takeNumerator(atoms);
@@ -671,8 +679,8 @@ private:
                 break;
             FormulaNode &script = up ? superscript : subscript;
             if (!script.isEmptyRow())
-                fail(up ? QStringLiteral("two powers on one base; put them in braces")
-                        : QStringLiteral("two indices on one base; put them in braces"));
+                fail(up ? Texts::tr("two powers on one base; put them in braces")
+                        : Texts::tr("two indices on one base; put them in braces"));
             const QString mark = take().text;
             script = scriptArgument(mark, nesting);
         }
@@ -687,7 +695,7 @@ private:
         const Token &token = peek();
         if (token.kind == Token::Kind::End || closes(token, Parenthesis) || closes(token, Brace) ||
             closes(token, Bracket))
-            fail(quoted(mark) + QStringLiteral(" has nothing after it to raise or lower"));
+            fail(Texts::tr("%1 has nothing after it to raise or lower").arg(quoted(mark)));
         if (token.kind == Token::Kind::Sign && (token.sign.role == Role::Binary)) {
             FormulaNode sign = FormulaNode::symbol(take().sign.text, Role::Binary);
             return FormulaNode::row({sign, operand(atom(nesting))});
@@ -706,7 +714,7 @@ private:
         const Token token = take();
         switch (token.kind) {
         case Token::Kind::End:
-            fail(QStringLiteral("the formula ends where something more was expected"));
+            fail(Texts::tr("the formula ends where something more was expected"));
         case Token::Kind::Number:
             return FormulaNode::symbol(token.text, Role::Ordinary);
         case Token::Kind::Letters:
@@ -733,7 +741,7 @@ private:
         if (c == u'{')
             return row(Brace, nesting + 1);
         if (c == u'^' || c == u'_')
-            fail(quoted(token.text) + QStringLiteral(" has nothing before it to raise or lower"));
+            fail(Texts::tr("%1 has nothing before it to raise or lower").arg(quoted(token.text)));
         if (c == u'√')
             return FormulaNode::root(operand(atom(nesting)), FormulaNode::row());
         return FormulaNode::symbol(QString(c), roleOfCharacter(c));
@@ -819,15 +827,15 @@ private:
             return FormulaNode::fence(u'‖', row(Bar, nesting + 1), u'‖');
         if (const auto named = commandSymbol(name))
             return FormulaNode::symbol(named->text, named->role);
-        fail(QStringLiteral("unknown command ") + quoted(QLatin1Char('\\') + name));
+        fail(Texts::tr("unknown command %1").arg(quoted(QLatin1Char('\\') + name)));
     }
 
     // Powers, indices and fractions shrink what they hold by a level each.
     static void checkLevels(const FormulaNode &node, int level)
     {
         if (level > MostScriptLevels)
-            fail(QStringLiteral("powers, indices and fractions nested more than %1 deep "
-                                "cannot be read on a picture")
+            fail(Texts::tr("powers, indices and fractions nested more than %1 deep "
+                           "cannot be read on a picture")
                      .arg(MostScriptLevels));
         for (qsizetype i = 0; i < node.children.size(); ++i) {
             const bool shrinks =
