@@ -23,8 +23,8 @@ bool isSummaryRun(const benchmark::BenchmarkReporter::Run &run)
 template <typename... Figures>
 std::string formatted(const char *format, Figures... figures)
 {
-    char line[512];
-    std::snprintf(line, sizeof line, format, figures...);
+    std::string line(std::size_t(std::snprintf(nullptr, 0, format, figures...)), '\0');
+    std::snprintf(line.data(), line.size() + 1, format, figures...);
     return line;
 }
 
