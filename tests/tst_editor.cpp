@@ -7,6 +7,10 @@
 #include "FaultList.h"
 #include "FileDialogs.h"
 #include "FindBar.h"
+#include "JpegPicture.h"
+#include "JpegWriter.h"
+#include "Photograph.h"
+#include "PictureFile.h"
 #include "PictureKinds.h"
 #include "PicturePlaces.h"
 #include "PreviewTile.h"
@@ -225,6 +229,7 @@ private slots:
     void faultAppearsAtItsLineAndGoes_data();
     void faultAppearsAtItsLineAndGoes();
     void savesAFolderZarnivoCheckAccepts();
+    void offersToRewriteSlowArtwork();
     void refusesToSaveAFaultyTest();
     void closingWithUnsavedChangesAsks_data();
     void closingWithUnsavedChangesAsks();
@@ -409,6 +414,31 @@ void EditorTest::savesAFolderZarnivoCheckAccepts()
     editor.prompts->confirmed = true;
     editor.trigger(EditorTexts::saveTestAction());
     QCOMPARE(run(ZARNIVO_CHECK, {folder.filePath("test")}), 0);
+}
+
+// The teacher's own artwork beside the test, a large progressive photograph, is offered to be
+// rewritten as zarnivo-check --fix rewrites it, every shown pixel the same.
+void EditorTest::offersToRewriteSlowArtwork()
+{
+    ScratchFolder folder;
+    const QString banner = "test/" + QString::fromLatin1(PicturePlaces::LowerTitleBanner.file);
+    QVERIFY(QDir().mkpath(folder.filePath("test")));
+    const QByteArray photo = encodeJpeg(photograph({1600, 1200}), {.progressive = true});
+    folder.writeBytes(banner, photo);
+    Editor editor;
+    QVERIFY(editor.window.openFile(SAMPLE_SET));
+    editor.prompts->testFolder = folder.filePath("test");
+    editor.prompts->confirmed = true;
+    editor.trigger(EditorTexts::saveTestAction());
+
+    QCOMPARE(editor.prompts->asked, QStringList{"confirm: " + EditorTexts::fixTitle()});
+    QCOMPARE(editor.prompts->told.size(), 2);
+    QCOMPARE(editor.prompts->told[1].text, EditorTexts::fixDone());
+    const QSize control = PicturePlaces::LowerTitleBanner.control.size();
+    JpegPicture rewritten = readPictureFile(folder.filePath(banner));
+    QVERIFY(!rewritten.isProgressive());
+    QCOMPARE(rewritten.decoded(control),
+             JpegPicture(JpegPicture::Bytes(photo.cbegin(), photo.cend())).decoded(control));
 }
 
 void EditorTest::refusesToSaveAFaultyTest()

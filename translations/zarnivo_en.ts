@@ -26,11 +26,17 @@
     </message>
     <message numerus="yes">
         <source>%n question(s) imported from “%1” into a new text. Save it under a name of its own.</source>
-        <translation><numerusform>%n question imported from “%1” into a new text. Save it under a name of its own.</numerusform><numerusform>%n questions imported from “%1” into a new text. Save it under a name of its own.</numerusform></translation>
+        <translation>
+            <numerusform>%n question imported from “%1” into a new text. Save it under a name of its own.</numerusform>
+            <numerusform>%n questions imported from “%1” into a new text. Save it under a name of its own.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n question(s) imported from “%1” into a new text; what did not fit as it stood is listed under the details.</source>
-        <translation><numerusform>%n question imported from “%1” into a new text; what did not fit as it stood is listed under the details.</numerusform><numerusform>%n questions imported from “%1” into a new text; what did not fit as it stood is listed under the details.</numerusform></translation>
+        <translation>
+            <numerusform>%n question imported from “%1” into a new text; what did not fit as it stood is listed under the details.</numerusform>
+            <numerusform>%n questions imported from “%1” into a new text; what did not fit as it stood is listed under the details.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -61,22 +67,34 @@
     <name>FolderFix</name>
     <message numerus="yes">
         <source>Rewrote %n picture(s); the pupil sees every pixel as before.</source>
-        <translation><numerusform>Rewrote %n picture; the pupil sees every pixel as before.</numerusform><numerusform>Rewrote %n pictures; the pupil sees every pixel as before.</numerusform></translation>
+        <translation>
+            <numerusform>Rewrote %n picture; the pupil sees every pixel as before.</numerusform>
+            <numerusform>Rewrote %n pictures; the pupil sees every pixel as before.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>ImportedSet</name>
     <message numerus="yes">
         <source>%1: %n right answers; the first is the right one, the others stand among the wrong ones</source>
-        <translation><numerusform>%1: %n right answers; the first is the right one, the others stand among the wrong ones</numerusform><numerusform>%1: %n right answers; the first is the right one, the others stand among the wrong ones</numerusform></translation>
+        <translation>
+            <numerusform>%1: %n right answers; the first is the right one, the others stand among the wrong ones</numerusform>
+            <numerusform>%1: %n right answers; the first is the right one, the others stand among the wrong ones</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%1: %n of the 7 answers; write the others</source>
-        <translation><numerusform>%1: %n of the 7 answers; write the others</numerusform><numerusform>%1: %n of the 7 answers; write the others</numerusform></translation>
+        <translation>
+            <numerusform>%1: %n of the 7 answers; write the others</numerusform>
+            <numerusform>%1: %n of the 7 answers; write the others</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%1: %n more answers than fit, kept as comments after the question</source>
-        <translation><numerusform>%1: %n more answer than fits, kept as a comment after the question</numerusform><numerusform>%1: %n more answers than fit, kept as comments after the question</numerusform></translation>
+        <translation>
+            <numerusform>%1: %n more answer than fits, kept as a comment after the question</numerusform>
+            <numerusform>%1: %n more answers than fit, kept as comments after the question</numerusform>
+        </translation>
     </message>
 </context>
 <context>

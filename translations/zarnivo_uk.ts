@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="uk_UA">
 <context>
     <name>EditorTexts</name>
@@ -152,7 +153,11 @@
     </message>
     <message numerus="yes">
         <source>%n place(s) replaced</source>
-        <translation><numerusform>Замінено %n місце</numerusform><numerusform>Замінено %n місця</numerusform><numerusform>Замінено %n місць</numerusform></translation>
+        <translation>
+            <numerusform>Замінено %n місце</numerusform>
+            <numerusform>Замінено %n місця</numerusform>
+            <numerusform>Замінено %n місць</numerusform>
+        </translation>
     </message>
     <message>
         <source>Questions</source>
@@ -183,7 +188,7 @@
         <translation>Зберегти</translation>
     </message>
     <message>
-        <source>Don't Save</source>
+        <source>Don&apos;t Save</source>
         <translation>Не зберігати</translation>
     </message>
     <message>
@@ -203,15 +208,15 @@
         <translation>У тексті «%1» є незбережені зміни. Зберегти їх?</translation>
     </message>
     <message>
-        <source>Open a Test's Text</source>
+        <source>Open a Test&apos;s Text</source>
         <translation>Відкрити текст тесту</translation>
     </message>
     <message>
-        <source>Save the Test's Text</source>
+        <source>Save the Test&apos;s Text</source>
         <translation>Зберегти текст тесту</translation>
     </message>
     <message>
-        <source>Folder for the Test's Pictures</source>
+        <source>Folder for the Test&apos;s Pictures</source>
         <translation>Тека для малюнків тесту</translation>
     </message>
     <message>
@@ -256,14 +261,18 @@
     </message>
     <message numerus="yes">
         <source>The text has %n fault(s). Mend them: the list “Faults” shows where they are.</source>
-        <translation><numerusform>У тексті %n помилка. Виправте її — список «Помилки» показує, де вона.</numerusform><numerusform>У тексті %n помилки. Виправте їх — список «Помилки» показує, де вони.</numerusform><numerusform>У тексті %n помилок. Виправте їх — список «Помилки» показує, де вони.</numerusform></translation>
+        <translation>
+            <numerusform>У тексті %n помилка. Виправте її — список «Помилки» показує, де вона.</numerusform>
+            <numerusform>У тексті %n помилки. Виправте їх — список «Помилки» показує, де вони.</numerusform>
+            <numerusform>У тексті %n помилок. Виправте їх — список «Помилки» показує, де вони.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Replace the Pictures?</source>
         <translation>Замінити малюнки?</translation>
     </message>
     <message>
-        <source>The folder “%1” holds a test's pictures already. Replace them with the new ones?</source>
+        <source>The folder “%1” holds a test&apos;s pictures already. Replace them with the new ones?</source>
         <translation>Тека «%1» вже містить малюнки тесту. Замінити їх новими?</translation>
     </message>
     <message>
@@ -303,11 +312,11 @@
         <translation>Аркуш перевірки не записано: %1.</translation>
     </message>
     <message>
-        <source>Save the test's text first: a picture's path is written relative to it.</source>
+        <source>Save the test&apos;s text first: a picture&apos;s path is written relative to it.</source>
         <translation>Спершу збережіть текст тесту: шлях до малюнка записується відносно нього.</translation>
     </message>
     <message>
-        <source>No questions yet: a question's line starts with “Q:”, an answer's with “A:”.</source>
+        <source>No questions yet: a question&apos;s line starts with “Q:”, an answer&apos;s with “A:”.</source>
         <translation>Питань ще немає: рядок питання починається з «Q:», відповіді — з «A:».</translation>
     </message>
     <message>
@@ -356,7 +365,11 @@
     </message>
     <message numerus="yes">
         <source>%n fault(s).</source>
-        <translation><numerusform>%n помилка.</numerusform><numerusform>%n помилки.</numerusform><numerusform>%n помилок.</numerusform></translation>
+        <translation>
+            <numerusform>%n помилка.</numerusform>
+            <numerusform>%n помилки.</numerusform>
+            <numerusform>%n помилок.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Line %1</source>
@@ -388,11 +401,19 @@
     </message>
     <message numerus="yes">
         <source>%n question(s) imported from “%1” into a new text. Save it under a name of its own.</source>
-        <translation><numerusform>З «%1» імпортовано %n питання в новий текст. Збережіть його під власною назвою.</numerusform><numerusform>З «%1» імпортовано %n питання в новий текст. Збережіть його під власною назвою.</numerusform><numerusform>З «%1» імпортовано %n питань у новий текст. Збережіть його під власною назвою.</numerusform></translation>
+        <translation>
+            <numerusform>З «%1» імпортовано %n питання в новий текст. Збережіть його під власною назвою.</numerusform>
+            <numerusform>З «%1» імпортовано %n питання в новий текст. Збережіть його під власною назвою.</numerusform>
+            <numerusform>З «%1» імпортовано %n питань у новий текст. Збережіть його під власною назвою.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n question(s) imported from “%1” into a new text; what did not fit as it stood is listed under the details.</source>
-        <translation><numerusform>З «%1» імпортовано %n питання в новий текст; те, що не вмістилося як було, перелічено в подробицях.</numerusform><numerusform>З «%1» імпортовано %n питання в новий текст; те, що не вмістилося як було, перелічено в подробицях.</numerusform><numerusform>З «%1» імпортовано %n питань у новий текст; те, що не вмістилося як було, перелічено в подробицях.</numerusform></translation>
+        <translation>
+            <numerusform>З «%1» імпортовано %n питання в новий текст; те, що не вмістилося як було, перелічено в подробицях.</numerusform>
+            <numerusform>З «%1» імпортовано %n питання в новий текст; те, що не вмістилося як було, перелічено в подробицях.</numerusform>
+            <numerusform>З «%1» імпортовано %n питань у новий текст; те, що не вмістилося як було, перелічено в подробицях.</numerusform>
+        </translation>
     </message>
     <message>
         <source>“%1” is not a UTF-8 text, but reads as Windows-1251, as older editors save Ukrainian. Open it converted? Saving then writes it as UTF-8.</source>
@@ -411,16 +432,28 @@
         <translation>Ярлик тесту</translation>
     </message>
     <message>
-        <source>The desktop's menu now has “Zarnivo: %1” under Education: it starts the test in the folder “%2”.</source>
+        <source>The desktop&apos;s menu now has “Zarnivo: %1” under Education: it starts the test in the folder “%2”.</source>
         <translation>У меню стільниці тепер є «Зарніво: %1» у розділі «Освіта»: він запускає тест у теці «%2».</translation>
     </message>
     <message>
-        <source>The desktop's menu now has “Zarnivo: %1” under Education, and the desktop an icon of it: both start the test in the folder “%2”.</source>
+        <source>The desktop&apos;s menu now has “Zarnivo: %1” under Education, and the desktop an icon of it: both start the test in the folder “%2”.</source>
         <translation>У меню стільниці тепер є «Зарніво: %1» у розділі «Освіта», а на стільниці — його значок: обидва запускають тест у теці «%2».</translation>
     </message>
     <message>
         <source>The shortcut was not made: %1.</source>
         <translation>Ярлик не створено: %1.</translation>
+    </message>
+    <message>
+        <source>Slow Pictures</source>
+        <translation>Повільні зображення</translation>
+    </message>
+    <message>
+        <source>%1 are larger than their places, progressive or arithmetic-coded, and slow to show. Rewrite them as baseline pictures of what their places show? Every pixel the pupil sees stays the same.</source>
+        <translation>%1 більші за свої місця, прогресивні або з арифметичним кодуванням і показуються повільно. Переписати їх як базові зображення того, що показують їхні місця? Кожен піксель, який бачить учень, залишиться тим самим.</translation>
+    </message>
+    <message>
+        <source>The slow pictures are rewritten.</source>
+        <translation>Повільні зображення переписано.</translation>
     </message>
 </context>
 <context>
@@ -470,7 +503,11 @@
     </message>
     <message numerus="yes">
         <source>Ready for a test: no test stops on a picture; %n notes above.</source>
-        <translation><numerusform>Тест можна проходити: жоден малюнок не зупинить тест; вище %n зауваження.</numerusform><numerusform>Тест можна проходити: жоден малюнок не зупинить тест; вище %n зауваження.</numerusform><numerusform>Тест можна проходити: жоден малюнок не зупинить тест; вище %n зауважень.</numerusform></translation>
+        <translation>
+            <numerusform>Тест можна проходити: жоден малюнок не зупинить тест; вище %n зауваження.</numerusform>
+            <numerusform>Тест можна проходити: жоден малюнок не зупинить тест; вище %n зауваження.</numerusform>
+            <numerusform>Тест можна проходити: жоден малюнок не зупинить тест; вище %n зауважень.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Not ready: %1; %2 above.</source>
@@ -478,11 +515,19 @@
     </message>
     <message numerus="yes">
         <source>%n problems can stop a test or show the error box in class</source>
-        <translation><numerusform>%n проблема може зупинити тест або показати на уроці вікно помилки</numerusform><numerusform>%n проблеми можуть зупинити тест або показати на уроці вікно помилки</numerusform><numerusform>%n проблем можуть зупинити тест або показати на уроці вікно помилки</numerusform></translation>
+        <translation>
+            <numerusform>%n проблема може зупинити тест або показати на уроці вікно помилки</numerusform>
+            <numerusform>%n проблеми можуть зупинити тест або показати на уроці вікно помилки</numerusform>
+            <numerusform>%n проблем можуть зупинити тест або показати на уроці вікно помилки</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n more notes</source>
-        <translation><numerusform>%n зауваження</numerusform><numerusform>%n зауваження</numerusform><numerusform>%n зауважень</numerusform></translation>
+        <translation>
+            <numerusform>%n зауваження</numerusform>
+            <numerusform>%n зауваження</numerusform>
+            <numerusform>%n зауважень</numerusform>
+        </translation>
     </message>
     <message>
         <source>a symbolic link in a loop (to %1)</source>
@@ -521,7 +566,7 @@
         <translation>нижній заголовок покаже %1, коли його буде намальовано</translation>
     </message>
     <message>
-        <source>"Про програму" shows %1 and opens no window</source>
+        <source>&quot;Про програму&quot; shows %1 and opens no window</source>
         <translation>«Про програму» покаже %1 і не відкриє вікна</translation>
     </message>
     <message>
@@ -537,7 +582,7 @@
         <translation>його вісім зображень декодуються близько %1 с, і весь цей час вікно не відповідає; zarnivo-check --fix перепише їх так, що вони з’являться одразу, з тими самими пікселями</translation>
     </message>
     <message>
-        <source>the top-left corners of %1 differ from the marker that covers the right answer's corner, so the pupil sees which tile is right; give every answer picture the decorative frame's corner (as zarnivo-set draws it)</source>
+        <source>the top-left corners of %1 differ from the marker that covers the right answer&apos;s corner, so the pupil sees which tile is right; give every answer picture the decorative frame&apos;s corner (as zarnivo-set draws it)</source>
         <translation>верхні ліві кути %1 відрізняються від позначки, що закриває кут правильної відповіді, тож учень бачить, яка плитка правильна; дайте кожному зображенню відповіді кут декоративної рамки (як його малює zarnivo-set)</translation>
     </message>
     <message>
@@ -561,19 +606,19 @@
         <translation>більше ніж %1 сканів</translation>
     </message>
     <message>
-        <source>its scans claim far more decoding work than their data holds, as only a damaged or forged file's do</source>
+        <source>its scans claim far more decoding work than their data holds, as only a damaged or forged file&apos;s do</source>
         <translation>його скани вимагають набагато більше роботи декодування, ніж містять їхні дані, як буває лише в пошкодженому чи підробленому файлі</translation>
     </message>
     <message>
         <source>as a progressive picture its decoding needs more than %1 MB, more than a photograph of 51 megapixels; save it smaller, or as a baseline JPEG, which needs almost none</source>
-        <translation>як прогресивний малюнок він потребує для декодування понад %1 МБ, більше, ніж фотографія на 51 мегапіксель; збережіть його меншим або як звичайний (baseline) JPEG, якому пам'яті майже не треба</translation>
+        <translation>як прогресивний малюнок він потребує для декодування понад %1 МБ, більше, ніж фотографія на 51 мегапіксель; збережіть його меншим або як звичайний (baseline) JPEG, якому пам&apos;яті майже не треба</translation>
     </message>
     <message>
         <source>too large a picture to hold</source>
         <translation>завеликий малюнок, щоб його втримати</translation>
     </message>
     <message>
-        <source>over the program's picture limits (%1)</source>
+        <source>over the program&apos;s picture limits (%1)</source>
         <translation>за межами обмежень програми для малюнків (%1)</translation>
     </message>
     <message>
@@ -617,7 +662,7 @@
         <translation>%1, більший за своє місце (%2): обрізано %3</translation>
     </message>
     <message>
-        <source>%1, smaller than %2: the window's background shows %3</source>
+        <source>%1, smaller than %2: the window&apos;s background shows %3</source>
         <translation>%1, менший за %2: %3 видно тло вікна</translation>
     </message>
     <message>
@@ -625,7 +670,7 @@
         <translation>у відтінках сірого: показується сірим</translation>
     </message>
     <message>
-        <source>CMYK: its colours are converted for the screen and may differ from an editor's</source>
+        <source>CMYK: its colours are converted for the screen and may differ from an editor&apos;s</source>
         <translation>CMYK: його кольори перетворюються для екрана й можуть відрізнятися від показаних у редакторі</translation>
     </message>
     <message>
@@ -758,7 +803,7 @@
     </message>
     <message>
         <source>a matching question, which pairs answers rather than picks one</source>
-        <translation>питання на відповідність, у якому відповіді з'єднують у пари, а не вибирають одну</translation>
+        <translation>питання на відповідність, у якому відповіді з&apos;єднують у пари, а не вибирають одну</translation>
     </message>
     <message>
         <source>a short-answer question, which has no wrong answers to pick from</source>
@@ -770,7 +815,11 @@
     </message>
     <message numerus="yes">
         <source>%1: %n right answers; the first is the right one, the others stand among the wrong ones</source>
-        <translation><numerusform>%1: %n правильна відповідь; правильною лишається перша, інші стоять серед хибних</numerusform><numerusform>%1: %n правильні відповіді; правильною лишається перша, інші стоять серед хибних</numerusform><numerusform>%1: %n правильних відповідей; правильною лишається перша, інші стоять серед хибних</numerusform></translation>
+        <translation>
+            <numerusform>%1: %n правильна відповідь; правильною лишається перша, інші стоять серед хибних</numerusform>
+            <numerusform>%1: %n правильні відповіді; правильною лишається перша, інші стоять серед хибних</numerusform>
+            <numerusform>%1: %n правильних відповідей; правильною лишається перша, інші стоять серед хибних</numerusform>
+        </translation>
     </message>
     <message>
         <source>question %1</source>
@@ -786,11 +835,19 @@
     </message>
     <message numerus="yes">
         <source>%1: %n of the 7 answers; write the others</source>
-        <translation><numerusform>%1: %n відповідь із 7; допишіть інші</numerusform><numerusform>%1: %n відповіді із 7; допишіть інші</numerusform><numerusform>%1: %n відповідей із 7; допишіть інші</numerusform></translation>
+        <translation>
+            <numerusform>%1: %n відповідь із 7; допишіть інші</numerusform>
+            <numerusform>%1: %n відповіді із 7; допишіть інші</numerusform>
+            <numerusform>%1: %n відповідей із 7; допишіть інші</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%1: %n more answers than fit, kept as comments after the question</source>
-        <translation><numerusform>%1: %n відповідь понад ті, що вміщаються, залишено коментарем після питання</numerusform><numerusform>%1: %n відповіді понад ті, що вміщаються, залишено коментарями після питання</numerusform><numerusform>%1: %n відповідей понад ті, що вміщаються, залишено коментарями після питання</numerusform></translation>
+        <translation>
+            <numerusform>%1: %n відповідь понад ті, що вміщаються, залишено коментарем після питання</numerusform>
+            <numerusform>%1: %n відповіді понад ті, що вміщаються, залишено коментарями після питання</numerusform>
+            <numerusform>%1: %n відповідей понад ті, що вміщаються, залишено коментарями після питання</numerusform>
+        </translation>
     </message>
     <message>
         <source>not a text in UTF-8 or Windows-1251</source>
@@ -831,31 +888,31 @@
 <context>
     <name>QuestionSet</name>
     <message>
-        <source>a control character (%1) in "%2"; a picture cannot show it</source>
+        <source>a control character (%1) in &quot;%2&quot;; a picture cannot show it</source>
         <translation>керівний символ (%1) у «%2»; малюнок не може його показати</translation>
     </message>
     <message>
-        <source>expected "Q: question", "A: answer", a comment starting with "#" or a blank line</source>
+        <source>expected &quot;Q: question&quot;, &quot;A: answer&quot;, a comment starting with &quot;#&quot; or a blank line</source>
         <translation>очікувано «Q: питання», «A: відповідь», коментар, що починається з «#», або порожній рядок</translation>
     </message>
     <message>
-        <source>"# equals:" takes "on", "off" or "auto", not "%1"</source>
+        <source>&quot;# equals:&quot; takes &quot;on&quot;, &quot;off&quot; or &quot;auto&quot;, not &quot;%1&quot;</source>
         <translation>«# equals:» приймає «on», «off» або «auto», а не «%1»</translation>
     </message>
     <message>
-        <source>%1 in "%2"</source>
+        <source>%1 in &quot;%2&quot;</source>
         <translation>%1 у «%2»</translation>
     </message>
     <message>
-        <source>a text of %1 characters, too long for a picture (at most %2): "%3"</source>
+        <source>a text of %1 characters, too long for a picture (at most %2): &quot;%3&quot;</source>
         <translation>текст із %1 символів, задовгий для малюнка (щонайбільше %2): «%3»</translation>
     </message>
     <message>
-        <source>"picture:" needs the name of a picture file</source>
+        <source>&quot;picture:&quot; needs the name of a picture file</source>
         <translation>після «picture:» потрібна назва файлу малюнка</translation>
     </message>
     <message>
-        <source>picture "%1": %2</source>
+        <source>picture &quot;%1&quot;: %2</source>
         <translation>малюнок «%1»: %2</translation>
     </message>
     <message>
@@ -871,7 +928,7 @@
         <translation>питання %1 таке саме, як питання в рядку %2</translation>
     </message>
     <message>
-        <source>an answer before the first question ("Q: ...")</source>
+        <source>an answer before the first question (&quot;Q: ...&quot;)</source>
         <translation>відповідь перед першим питанням («Q: ...»)</translation>
     </message>
     <message>
@@ -892,10 +949,14 @@
     </message>
     <message numerus="yes">
         <source>the set ends after %n questions; it needs %1</source>
-        <translation><numerusform>тест закінчується після %n питання; потрібно %1</numerusform><numerusform>тест закінчується після %n питань; потрібно %1</numerusform><numerusform>тест закінчується після %n питань; потрібно %1</numerusform></translation>
+        <translation>
+            <numerusform>тест закінчується після %n питання; потрібно %1</numerusform>
+            <numerusform>тест закінчується після %n питань; потрібно %1</numerusform>
+            <numerusform>тест закінчується після %n питань; потрібно %1</numerusform>
+        </translation>
     </message>
     <message>
-        <source>a line of %1 bytes, too long (at most %2): "%3"</source>
+        <source>a line of %1 bytes, too long (at most %2): &quot;%3&quot;</source>
         <translation>рядок із %1 байтів, задовгий (щонайбільше %2): «%3»</translation>
     </message>
     <message>
@@ -957,7 +1018,7 @@
 <context>
     <name>TestShortcut</name>
     <message>
-        <source>the menu's folder %1 cannot be made</source>
+        <source>the menu&apos;s folder %1 cannot be made</source>
         <translation>не вдалося створити теку меню %1</translation>
     </message>
     <message>
@@ -979,7 +1040,7 @@
 <context>
     <name>ZarnivoCheck</name>
     <message>
-        <source>Checks that a folder's question pictures and artwork are ready for a Zarnivo test, with the program's own picture code.
+        <source>Checks that a folder&apos;s question pictures and artwork are ready for a Zarnivo test, with the program&apos;s own picture code.
 Exit status: 0 when no test can stop on a picture, 1 when one can, 2 when the folder cannot be checked.</source>
         <translation>Перевіряє власним кодом програми, чи готові малюнки питань і оформлення теки до тесту Zarnivo.
 Код виходу: 0, коли жоден малюнок не зупинить тест, 1, коли може зупинити, 2, коли теку не вдалося перевірити.</translation>
@@ -997,11 +1058,11 @@ Exit status: 0 when no test can stop on a picture, 1 when one can, 2 when the fo
         <translation>%1: %2 мс</translation>
     </message>
     <message>
-        <source>Decoding time of each question's pictures, on the reference machine: %1</source>
+        <source>Decoding time of each question&apos;s pictures, on the reference machine: %1</source>
         <translation>Час декодування зображень кожного питання на еталонній машині: %1</translation>
     </message>
     <message>
-        <source>First rewrite each picture that is larger than its place, progressive or arithmetic-coded as a baseline file of what its place shows, without decoding it: every pixel the pupil sees stays the same. The folder's files are replaced all or none.</source>
+        <source>First rewrite each picture that is larger than its place, progressive or arithmetic-coded as a baseline file of what its place shows, without decoding it: every pixel the pupil sees stays the same. The folder&apos;s files are replaced all or none.</source>
         <translation>Спершу переписати кожне зображення, більше за своє місце, прогресивне або з арифметичним кодуванням, як базовий файл того, що показує його місце, без декодування: кожен піксель, який бачить учень, залишається тим самим. Файли теки замінюються всі або жоден.</translation>
     </message>
 </context>

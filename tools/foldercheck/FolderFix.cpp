@@ -119,6 +119,22 @@ std::optional<PictureFile> rewritten(const PicturePlace &place, QStringList &rep
 
 } // namespace
 
+QStringList FolderFix::picturesToRewrite(const QString &folder)
+{
+    const WorkingFolder directory(folder);
+    if (!directory.failure().isEmpty())
+        return {};
+    QStringList names;
+    for (const PicturePlace &place : picturePlaces()) {
+        try {
+            if (worthRewriting(readPictureFile(place.file), place.control))
+                names << place.file;
+        } catch (const PictureFailure &) {
+        }
+    }
+    return names;
+}
+
 FolderFix::FolderFix(const QString &folder)
 {
     const WorkingFolder directory(folder);

@@ -17,6 +17,10 @@ class FolderFix
 public:
     explicit FolderFix(const QString &folder);
 
+    // The files of `folder` that a fix would rewrite, read as far as their headers; none when
+    // the folder cannot be entered.
+    static QStringList picturesToRewrite(const QString &folder);
+
     // Why the folder was left as it was (it cannot be entered or written); empty otherwise.
     const QString &failure() const { return m_failure; }
     // One line for each file rewritten or left alone, then a summary.

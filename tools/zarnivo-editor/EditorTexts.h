@@ -107,6 +107,14 @@ public:
     }
     static QString writeFailed() { return tr("The pictures were not written: %1."); }
     static QString savedTitle() { return tr("Test Saved"); }
+    static QString fixTitle() { return tr("Slow Pictures"); }
+    static QString fixQuestion()
+    {
+        return tr("%1 are larger than their places, progressive or arithmetic-coded, and slow "
+                  "to show. Rewrite them as baseline pictures of what their places show? Every "
+                  "pixel the pupil sees stays the same.");
+    }
+    static QString fixDone() { return tr("The slow pictures are rewritten."); }
     static QString savedReady()
     {
         return tr(

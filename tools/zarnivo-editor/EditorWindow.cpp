@@ -8,6 +8,7 @@
 #include "FaultList.h"
 #include "FindBar.h"
 #include "FolderCheck.h"
+#include "FolderFix.h"
 #include "GiftImport.h"
 #include "LegacyText.h"
 #include "PictureFolder.h"
@@ -552,7 +553,24 @@ bool EditorWindow::saveTestToFolder()
         this, check.isReady() ? Tone::Information : Tone::Warning, EditorTexts::savedTitle(),
         (check.isReady() ? EditorTexts::savedReady() : EditorTexts::savedNotReady()).arg(folder),
         (write.recovered + check.report()).join(QLatin1Char('\n')));
+    offerToRewriteSlowPictures(folder);
     return true;
+}
+
+// The editor's own pictures are quick to show, but a teacher's artwork beside them may not be.
+void EditorWindow::offerToRewriteSlowPictures(const QString &folder)
+{
+    const QStringList slow = FolderFix::picturesToRewrite(folder);
+    if (slow.isEmpty() ||
+        !m_prompts->confirm(this, EditorTexts::fixTitle(),
+                            EditorTexts::fixQuestion().arg(slow.join(QStringLiteral(", ")))))
+        return;
+    const FolderFix fix(folder);
+    if (fix.failure().isEmpty())
+        m_prompts->tell(this, Tone::Information, EditorTexts::fixTitle(), EditorTexts::fixDone(),
+                        fix.report().join(QLatin1Char('\n')));
+    else
+        m_prompts->tell(this, Tone::Failure, EditorTexts::fixTitle(), fix.failure());
 }
 
 bool EditorWindow::testIsWritten()

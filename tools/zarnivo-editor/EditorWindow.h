@@ -96,6 +96,7 @@ private:
     // Writes the 240 pictures into a folder the teacher picks and shows the folder check's
     // verdict; true when written.
     bool saveTestToFolder();
+    void offerToRewriteSlowPictures(const QString &folder);
     // True when the test folder holds the text as it stands, writing it there first if need be.
     bool testIsWritten();
     // The test program, or an empty string once the teacher has been told it is missing.
