@@ -681,6 +681,10 @@
         <source>cut off before its end (truncated): the missing part is drawn in grey</source>
         <translation>обірваний до кінця (неповний): бракуючу частину намальовано сірим</translation>
     </message>
+    <message>
+        <source>"%1"</source>
+        <translation>«%1»</translation>
+    </message>
 </context>
 <context>
     <name>FolderFix</name>
@@ -785,6 +789,10 @@
     <message>
         <source>powers, indices and fractions nested more than %1 deep cannot be read on a picture</source>
         <translation>степені, індекси й дроби, вкладені глибше ніж на %1 рівні, на малюнку не прочитати</translation>
+    </message>
+    <message>
+        <source>"%1"</source>
+        <translation>«%1»</translation>
     </message>
 </context>
 <context>

@@ -357,7 +357,8 @@ struct Fault
 
 QString quoted(const QString &text)
 {
-    return QLatin1Char('"') + text + QLatin1Char('"');
+    // In the quotation marks of the teacher's language.
+    return Texts::tr("\"%1\"").arg(text);
 }
 
 // Recursive descent over the tokens; the first fault ends the reading.

@@ -34,7 +34,8 @@ using Kind = PictureFailure::Kind;
 
 QString quoted(const PictureFailure &failure)
 {
-    return QLatin1Char('"') + PeriodRule::withPeriod(failure.message()) + QLatin1Char('"');
+    // The program's own message, in the quotation marks of the teacher's language.
+    return Texts::tr("\"%1\"").arg(PeriodRule::withPeriod(failure.message()));
 }
 
 // Editors and cameras often write ".JPG"; the program finds only the exact name.
