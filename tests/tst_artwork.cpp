@@ -23,7 +23,7 @@ namespace {
 const QStringList PictureFolders = {QStringLiteral("src/assets"), QStringLiteral("data/icons"),
                                     QStringLiteral("examples"), QStringLiteral("docs")};
 const QStringList PictureFilters = {QStringLiteral("*.jpg"), QStringLiteral("*.png"),
-                                    QStringLiteral("*.bmp")};
+                                    QStringLiteral("*.bmp"), QStringLiteral("*.svg")};
 
 // The most a channel may differ: a lossless picture by the one level of rounding, a JPEG by
 // what that level becomes once encoded (measured at up to 8).

@@ -76,6 +76,7 @@ private slots:
     void markerCopiesTheAnswerCorner();
     void menuPictureIsA24BitBitmap();
     void iconHasSixteenColoursAndAMask();
+    void iconComesInEveryDesktopSize();
     void lazyIconIsMadeAtItsFirstDraw();
     void overflowButtonIconIsTheStylesOwn();
 
@@ -188,14 +189,30 @@ void TestAssets::overflowButtonIconIsTheStylesOwn()
 
 void TestAssets::iconHasSixteenColoursAndAMask()
 {
-    QVERIFY(BuiltinPictures::programIcon().availableSizes().contains(QSize(32, 32)));
     QImage icon;
-    QVERIFY(icon.loadFromData(resource(QStringLiteral(":/assets/icon.png")), "PNG"));
+    QVERIFY(icon.loadFromData(resource(QStringLiteral(":/assets/icon-32.png")), "PNG"));
     QCOMPARE(icon.size(), QSize(32, 32));
     QCOMPARE(icon.format(), QImage::Format_Indexed8);
     QVERIFY(icon.colorCount() <= 16);
     QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
     QCOMPARE(qAlpha(icon.pixel(16, 31)), 255);
+}
+
+// A window list or a title bar takes the size it shows from the icon, drawn for that size.
+void TestAssets::iconComesInEveryDesktopSize()
+{
+    const QIcon icon = BuiltinPictures::programIcon();
+    QList<QSize> expected;
+    for (int size : BuiltinPictures::IconSizes)
+        expected << QSize(size, size);
+    QCOMPARE(icon.availableSizes(), expected);
+    for (const QSize &size : expected) {
+        QImage drawn;
+        QVERIFY(drawn.loadFromData(
+            resource(QStringLiteral(":/assets/icon-%1.png").arg(size.width())), "PNG"));
+        QCOMPARE(icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32),
+                 drawn.convertToFormat(QImage::Format_ARGB32));
+    }
 }
 
 void TestAssets::formulaFitsItsFrame_data()

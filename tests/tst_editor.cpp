@@ -79,7 +79,11 @@ public:
         return confirmed;
     }
     QString chooseTextToOpen(QWidget *, const QString &) override { return textToOpen; }
-    QString chooseTextToSave(QWidget *, const QString &) override { return textToSave; }
+    QString chooseTextToSave(QWidget *, const QString &start) override
+    {
+        asked << QStringLiteral("save as: ") + start;
+        return textToSave;
+    }
     QString chooseTestFolder(QWidget *, const QString &) override { return testFolder; }
     QString chooseImage(QWidget *, const QString &) override { return image; }
     QString chooseProofSheet(QWidget *, const QString &) override { return proofSheet; }
@@ -237,6 +241,8 @@ private slots:
     void closingANewTextAsksWhereToSaveIt();
     void opensOnlyAQuestionSetText_data();
     void opensOnlyAQuestionSetText();
+    void opensTheSampleAsANewText();
+    void tellsWhereTheSampleShouldBe();
     void trialRunStartsTheProgramInTheTestFolder();
     void paletteInsertsSpellings_data();
     void paletteInsertsSpellings();
@@ -568,6 +574,45 @@ void EditorTest::opensOnlyAQuestionSetText()
     QCOMPARE(editor.text()->toPlainText(), QStringLiteral("Q: kept"));
     if (!bytes.isEmpty())
         QCOMPARE(fileBytes(opened), bytes);
+}
+
+// The sample opens as a text to start from: saving it asks for a name of the teacher's own, in
+// the question sets' own type.
+void EditorTest::opensTheSampleAsANewText()
+{
+    ScratchFolder folder;
+    Editor editor;
+    editor.window.setSampleText(SAMPLE_SET);
+    editor.trigger(EditorTexts::openSampleAction());
+    QCOMPARE(editor.text()->toPlainText().toUtf8(), fileBytes(SAMPLE_SET));
+    QVERIFY(editor.window.filePath().isEmpty());
+    QVERIFY(!editor.text()->document()->isModified());
+    QVERIFY(questionEntry(editor, 29).startsWith(QStringLiteral("✓  30.")));
+
+    editor.prompts->textToSave = folder.filePath("algebra.zarnivo");
+    editor.trigger(EditorTexts::saveAction());
+    QCOMPARE(editor.prompts->asked,
+             QStringList{QStringLiteral("save as: ") +
+                         QDir::current().filePath(EditorTexts::untitled() + ".zarnivo")});
+    QCOMPARE(fileBytes(folder.filePath("algebra.zarnivo")), fileBytes(SAMPLE_SET));
+    QCOMPARE(editor.window.filePath(), folder.filePath("algebra.zarnivo"));
+}
+
+// Without the sample the teacher learns where it belongs, and the text on screen stays.
+void EditorTest::tellsWhereTheSampleShouldBe()
+{
+    ScratchFolder folder;
+    Editor editor;
+    editor.type({"Q: kept"});
+    const QString missing = folder.filePath("examples/reduction-formulas.zarnivo");
+    editor.window.setSampleText(missing);
+    editor.prompts->unsaved = UnsavedChoice::Discard;
+    editor.trigger(EditorTexts::openSampleAction());
+    QCOMPARE(editor.prompts->told.size(), 1);
+    QCOMPARE(editor.prompts->told[0].tone, Tone::Failure);
+    QVERIFY2(editor.prompts->told[0].text.contains(missing),
+             qPrintable(editor.prompts->told[0].text));
+    QCOMPARE(editor.text()->toPlainText(), QStringLiteral("Q: kept"));
 }
 
 void EditorTest::trialRunStartsTheProgramInTheTestFolder()

@@ -102,7 +102,11 @@ QIcon menuIcon()
 QIcon programIcon()
 {
     return lazyIcon([] {
-        return QIcon(QPixmap::fromImage(builtinImage(QStringLiteral(":/assets/icon.png"), "png")));
+        QIcon icon;
+        for (int size : IconSizes)
+            icon.addPixmap(QPixmap::fromImage(
+                builtinImage(QStringLiteral(":/assets/icon-%1.png").arg(size), "png")));
+        return icon;
     });
 }
 

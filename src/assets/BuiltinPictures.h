@@ -34,6 +34,9 @@ JpegPicture picture(Jpeg which);
 JpegPicture sampleAnswer(int answer);
 
 QPixmap menuPicture();
+// The sizes the program's icon comes in, each drawn for its size (the desktop's icons).
+inline constexpr int IconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
 // The menu picture and the program's icon, each read when first drawn (see lazyIcon).
 QIcon menuIcon();
 QIcon programIcon();

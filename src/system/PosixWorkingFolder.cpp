@@ -20,12 +20,17 @@ WorkingFolder::WorkingFolder(const QString &path)
     : m_native(std::make_unique<Native>(
           Native{FileDescriptor(::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC))}))
 {
-    if (::chdir(QFile::encodeName(path).constData()) != 0)
+    // Never leave a working folder there is no way back to.
+    if (!m_native->previous.isOpen())
+        m_failure = QStringLiteral("the working folder cannot be kept to return to (%1)")
+                        .arg(systemReason(errno));
+    else if (::chdir(QFile::encodeName(path).constData()) != 0)
         m_failure = systemReason(errno);
 }
 
 WorkingFolder::~WorkingFolder()
 {
-    if (m_failure.isEmpty())
-        ::fchdir(m_native->previous.fd());
+    // Only a folder whose search permission was taken away meanwhile refuses the way back.
+    if (m_failure.isEmpty() && ::fchdir(m_native->previous.fd()) != 0)
+        qWarning("cannot return to the working folder: %s", qPrintable(systemReason(errno)));
 }

@@ -8,6 +8,7 @@
 #include "FormulaText.h"
 #include "Version.h"
 
+#include <QBuffer>
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
@@ -20,6 +21,7 @@
 #include <QPolygonF>
 #include <QRect>
 #include <QRectF>
+#include <QSvgGenerator>
 
 #include <algorithm>
 #include <cstdlib>
@@ -378,6 +380,23 @@ QImage renderedIcon(int size, void (*draw)(QPainter &, bool), const QList<QRgb> 
     return image.convertToFormat(QImage::Format_Indexed8, palette, Qt::ThresholdDither);
 }
 
+// The smooth drawing as an SVG document on the 32 x 32 grid.
+QByteArray scalableIcon(void (*draw)(QPainter &, bool), const QString &title)
+{
+    QBuffer document;
+    QSvgGenerator generator;
+    generator.setOutputDevice(&document);
+    generator.setSize(QSize(PixelIconSize, PixelIconSize));
+    generator.setViewBox(QRect(0, 0, PixelIconSize, PixelIconSize));
+    generator.setTitle(title);
+    {
+        QPainter painter(&generator);
+        painter.setRenderHint(QPainter::Antialiasing);
+        draw(painter, true);
+    }
+    return document.data();
+}
+
 } // namespace
 
 QImage icon(int size)
@@ -388,6 +407,16 @@ QImage icon(int size)
 QImage editorIcon(int size)
 {
     return renderedIcon(size, drawEditorIcon, {IconYellow.rgb(), IconOlive.rgb()});
+}
+
+QByteArray scalableIcon()
+{
+    return scalableIcon(drawIcon, QStringLiteral("Zarnivo"));
+}
+
+QByteArray scalableEditorIcon()
+{
+    return scalableIcon(drawEditorIcon, QStringLiteral("Zarnivo Test Editor"));
 }
 
 QImage formulaExamples()

@@ -5,6 +5,7 @@
 
 #include "PicturePlaces.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -47,6 +48,9 @@ QImage menuPicture();
 QImage icon(int size);
 // The editor's icon, in the same style.
 QImage editorIcon(int size);
+// The two icons' smooth drawings as SVG documents.
+QByteArray scalableIcon();
+QByteArray scalableEditorIcon();
 
 // Formulas of every kind set on answer tiles, each under the ASCII spelling that makes it: the
 // picture of the README's reference of question-set texts.

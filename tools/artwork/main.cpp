@@ -10,7 +10,9 @@
 #include "JpegWriter.h"
 #include "PicturePlaces.h"
 
+#include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QList>
@@ -72,7 +74,6 @@ void writeAssets(const QDir &assets)
     writeJpegOrThrow(assets, QStringLiteral("fixed-tile.jpg"), Artwork::fixedTile(), Header::Jfif);
     writeJpegOrThrow(assets, QStringLiteral("marker.jpg"), Artwork::marker(), Header::Jfif);
     writeImageOrThrow(assets, QStringLiteral("menu-picture.bmp"), Artwork::menuPicture(), "BMP");
-    writeImageOrThrow(assets, QStringLiteral("icon.png"), Artwork::icon(32), "PNG");
 }
 
 // The sample test's own artwork, which the build copies beside its question pictures.
@@ -85,14 +86,24 @@ void writeSampleArtwork(const QDir &sample)
                      Artwork::sampleAbout(), Header::Jfif);
 }
 
+void writeFileOrThrow(const QDir &folder, const QString &name, const QByteArray &bytes)
+{
+    QFile file(folder.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
+        throw std::runtime_error("cannot write " + name.toStdString());
+}
+
+// Every size a desktop's menus, panels and window lists ask for, and the drawing itself.
 void writeIcons(const QDir &icons)
 {
-    for (int size : {32, 48, 64, 128, 256}) {
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
         writeImageOrThrow(icons, QStringLiteral("zarnivo-%1.png").arg(size), Artwork::icon(size),
                           "PNG");
         writeImageOrThrow(icons, QStringLiteral("zarnivo-editor-%1.png").arg(size),
                           Artwork::editorIcon(size), "PNG");
     }
+    writeFileOrThrow(icons, QStringLiteral("zarnivo.svg"), Artwork::scalableIcon());
+    writeFileOrThrow(icons, QStringLiteral("zarnivo-editor.svg"), Artwork::scalableEditorIcon());
 }
 
 } // namespace

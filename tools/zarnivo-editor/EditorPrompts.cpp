@@ -51,7 +51,7 @@ QString DialogPrompts::chooseTextToSave(QWidget *parent, const QString &start)
 {
     return FileDialogs::run(*FileDialogs::saveDialog(parent, EditorTexts::saveAsCaption(), start,
                                                      EditorTexts::textFilter(),
-                                                     QStringLiteral("txt")));
+                                                     EditorTexts::textSuffix()));
 }
 
 QString DialogPrompts::chooseTestFolder(QWidget *parent, const QString &start)

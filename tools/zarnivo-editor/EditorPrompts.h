@@ -5,6 +5,9 @@
 
 #include <QString>
 
+#include <memory>
+
+class QFileDialog;
 class QWidget;
 
 // Everything the editor asks the teacher or tells them in a dialog of its own. The window goes
@@ -36,6 +39,10 @@ public:
     virtual void tell(QWidget *parent, Tone tone, const QString &title, const QString &text,
                       const QString &details = {}) = 0;
 };
+
+// The dialog in which a question-set text is saved: a name typed without a suffix gets the
+// question sets' own.
+std::unique_ptr<QFileDialog> textSaveDialog(QWidget *parent, const QString &start);
 
 // The prompts as message boxes and file dialogs.
 class DialogPrompts final : public EditorPrompts

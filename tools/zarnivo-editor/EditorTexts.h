@@ -19,6 +19,7 @@ public:
     static QString fileMenu() { return tr("&File"); }
     static QString newAction() { return tr("&New"); }
     static QString openAction() { return tr("&Open…"); }
+    static QString openSampleAction() { return tr("Open the Sa&mple"); }
     static QString saveAction() { return tr("&Save"); }
     static QString saveAsAction() { return tr("Save &As…"); }
     static QString saveTestAction() { return tr("Save the Test in a &Folder…"); }
@@ -79,7 +80,9 @@ public:
             .arg(answer.height());
     }
     static QString proofCaption() { return tr("Proof Sheet"); }
-    static QString textFilter() { return tr("Test texts (*.txt);;All files (*)"); }
+    // Question-set texts have a suffix of their own; older ones were saved as plain .txt.
+    static QString textSuffix() { return QStringLiteral("zarnivo"); }
+    static QString textFilter() { return tr("Test texts (*.zarnivo *.txt);;All files (*)"); }
     static QString imageFilter()
     {
         return tr("Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;All files (*)");

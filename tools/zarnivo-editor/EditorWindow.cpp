@@ -130,6 +130,7 @@ EditorWindow::EditorWindow(std::unique_ptr<EditorPrompts> prompts, QWidget *pare
     : QMainWindow(parent)
     , m_prompts(std::move(prompts))
     , m_startProgram(startDetached)
+    , m_sampleText(sampleTextBeside())
     , m_editor(new SourceEditor(this))
     , m_preview(new QuestionPreview(this))
     , m_questions(new QuestionList(this))
@@ -225,6 +226,7 @@ void EditorWindow::buildMenus()
         file->addAction(EditorTexts::newAction(), QKeySequence::New, this, &EditorWindow::newFile);
     QAction *openText =
         file->addAction(EditorTexts::openAction(), QKeySequence::Open, this, &EditorWindow::open);
+    file->addAction(EditorTexts::openSampleAction(), this, &EditorWindow::openSample);
     file->addMenu(m_recent);
     file->addAction(EditorTexts::importAction(), this, &EditorWindow::importQuestions);
     connect(m_recent, &RecentFilesMenu::fileChosen, this, &EditorWindow::openRecent);
@@ -419,6 +421,16 @@ void EditorWindow::importQuestions()
                     imported.notes.join(QLatin1Char('\n')));
 }
 
+// The sample opens as a new text, so that saving it asks for a name of the teacher's own
+// instead of writing over the installed sample; nor is it one of the teacher's recent texts.
+void EditorWindow::openSample()
+{
+    if (!settleUnsavedChanges() || !openFile(m_sampleText))
+        return;
+    m_recent->remove(m_sampleText);
+    setFilePath(QString());
+}
+
 void EditorWindow::openRecent(const QString &path)
 {
     if (!settleUnsavedChanges())
@@ -456,7 +468,8 @@ bool EditorWindow::saveAs()
 {
     const QString start =
         m_path.isEmpty()
-            ? QDir(textFolder()).filePath(EditorTexts::untitled() + QStringLiteral(".txt"))
+            ? QDir(textFolder()).filePath(EditorTexts::untitled() + QLatin1Char('.') +
+                                          EditorTexts::textSuffix())
             : m_path;
     const QString path = m_prompts->chooseTextToSave(this, start);
     return !path.isEmpty() && saveTo(path);

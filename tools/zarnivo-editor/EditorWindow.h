@@ -46,6 +46,8 @@ public:
     // Opens the text in place of the current one, without asking about unsaved changes.
     bool openFile(const QString &path);
     void setProgramStarter(ProgramStarter starter) { m_startProgram = std::move(starter); }
+    // The sample's text, which "Open the Sample" opens as a new text to start from.
+    void setSampleText(const QString &path) { m_sampleText = path; }
 
     // Makes faults and pictures follow the text at once, as the end of the pause does.
     void reviewNow();
@@ -79,6 +81,7 @@ private:
     void newFile();
     void open();
     void openRecent(const QString &path);
+    void openSample();
     // A text that is not UTF-8, read as Windows-1251 where the teacher agrees on seeing its
     // first lines; nothing where it is not.
     std::optional<QString> convertedText(const QString &path, const QByteArray &bytes);
@@ -120,6 +123,7 @@ private:
     SetDraft m_draft;
     QTimer m_reviewTimer;
     QString m_path;
+    QString m_sampleText;
     QString m_testFolder;
     QString m_textOfTestFolder; // as it was when the test folder was written
     SourceEditor *m_editor;

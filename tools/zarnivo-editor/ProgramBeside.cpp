@@ -15,3 +15,12 @@ QString programBeside(const QString &name)
         return beside.absoluteFilePath();
     return QStandardPaths::findExecutable(name);
 }
+
+QString sampleTextBeside()
+{
+    const QDir programs(QCoreApplication::applicationDirPath());
+    const QString name = QStringLiteral("/reduction-formulas.zarnivo");
+    const QString installed = QDir::cleanPath(programs.filePath(ZARNIVO_EXAMPLES_FROM_BIN + name));
+    const QString built = programs.filePath(QStringLiteral("examples") + name);
+    return !QFileInfo(installed).isFile() && QFileInfo(built).isFile() ? built : installed;
+}

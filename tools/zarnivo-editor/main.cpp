@@ -31,9 +31,10 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Zarnivo"));
     QApplication::setApplicationName(QStringLiteral("zarnivo-editor"));
     QApplication::setDesktopFileName(QStringLiteral("ua.zarnivo.zarnivo-editor"));
-    QIcon icon;
-    for (int size : {32, 64, 256})
-        icon.addFile(QStringLiteral(":/editor/icon-%1.png").arg(size));
+    // The drawing, with each size a desktop asks for drawn for that size.
+    QIcon icon(QStringLiteral(":/editor/icon.svg"));
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/editor/icon-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
     // The editor speaks Ukrainian, as the program does, whatever the desktop's language; its
     // file dialogs and the message boxes' buttons with it.
