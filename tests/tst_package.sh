@@ -112,12 +112,14 @@ checkQuestionSetType() {
 }
 
 # The files of an installation under ROOT whose prefix, as the installed files see it, is PREFIX.
+# PROGRAMS are the installation's programs: each needs its manual page.
 checkInstalledFiles() {
     local root=$1 prefix=$2 tool program docs
+    shift 2
     for tool in zarnivo zarnivo-editor zarnivo-set zarnivo-check; do
         [ -x "$root$prefix/bin/$tool" ] || fail "$prefix/bin/$tool is not installed"
     done
-    for program in "$root$prefix"/bin/*; do
+    for program in "$@"; do
         tool=$(basename "$program")
         "$here/tst_manpage.sh" "$root$prefix/share/man/man1/$tool.1.gz" >/dev/null ||
             fail "$tool has no manual page in $prefix/share/man/man1 that man can format"
@@ -172,7 +174,7 @@ checkInstall() {
     need cmake desktop-file-validate appstreamcli man
     cmake --install "$build" --prefix "$scratch/prefix" >"$scratch/install.log" ||
         fail "cmake --install failed: $(cat "$scratch/install.log")"
-    checkInstalledFiles "" "$scratch/prefix"
+    checkInstalledFiles "" "$scratch/prefix" "$scratch/prefix"/bin/*
 }
 
 # True when the comma-separated Depends field names PACKAGE, with or without a version.
@@ -200,10 +202,11 @@ buildIn() {
     copy_source_tree "$root$folder/zarnivo-$version"
     as_user_in_root "$root" builder true
     in_root "$root" chown -R builder:builder "$folder"
+    local log=$cache/build-$(basename "$folder").log
     as_user_in_root "$root" builder "$settings; cd $folder/zarnivo-$version &&
-        dpkg-buildpackage --no-sign" >"$scratch/build.log" 2>&1 ||
-        fail "dpkg-buildpackage in $folder failed: $(grep -m 1 -A 12 -E 'CMake Error|error:|FAILED' \
-            "$scratch/build.log") ... $(tail -n 10 "$scratch/build.log")"
+        dpkg-buildpackage --no-sign" >"$log" 2>&1 ||
+        fail "dpkg-buildpackage in $folder failed (all of it in $log): $(grep -m 1 -A 12 \
+            -E 'CMake Error|error:|FAILED' "$log") ... $(tail -n 10 "$log")"
 }
 
 # Names the files that differ between two unpacked packages, for the failure's message.
@@ -299,9 +302,13 @@ checkApt() {
     local root=$cache/install-root before after default
     roots+=("$root")
     clean_root_new "$cache" "$root" || fail "no clean root could be made"
-    # A user who may use sudo, and what a desktop's file manager opens files with.
-    in_root "$root" apt-get install -y -qq sudo xdg-utils >"$scratch/apt.log" 2>&1 ||
-        fail "sudo and xdg-utils do not install: $(tail -n 20 "$scratch/apt.log")"
+    # A user who may use sudo, what a desktop's file manager opens files with, and what the
+    # packages depend on, so that a purge can be held to leave the root as it found it.
+    in_root "$root" apt-get install -y -qq sudo xdg-utils $(for deb in "$packages"/*.deb; do
+        dpkg-deb -f "$deb" Depends
+    done | tr ',' '\n' | sed 's/(.*)//; s/|.*//; s/ //g' | grep -v '^zarnivo' | sort -u) \
+        >"$scratch/apt.log" 2>&1 ||
+        fail "sudo, xdg-utils and the dependencies do not install: $(tail -n 20 "$scratch/apt.log")"
     as_user_in_root "$root" teacher true
     echo 'teacher ALL=(ALL) NOPASSWD: ALL' >"$root/etc/sudoers.d/teacher"
     echo "127.0.1.1 $(hostname)" >>"$root/etc/hosts"
@@ -316,7 +323,8 @@ checkApt() {
         ./packages/zarnivo-tools_${version}_$architecture.deb \
         ./packages/zarnivo-data_${version}_all.deb" >"$scratch/apt.log" 2>&1 ||
         fail "sudo apt install of the packages failed: $(tail -n 20 "$scratch/apt.log")"
-    checkInstalledFiles "$root" /usr
+    checkInstalledFiles "$root" /usr $(for deb in "$packages"/*.deb; do dpkg-deb -c "$deb"; done |
+        awk '$6 ~ "^./usr/bin/." { print substr($6, 2) }')
 
     [ "$(as_user_in_root "$root" teacher "xdg-mime query default text/plain")" = "$default" ] ||
         fail "installing the packages changed the default application of text/plain"
@@ -331,7 +339,7 @@ checkApt() {
         fail "the teacher's tools do not make a test: $(cat "$scratch/tools.log")"
 
     as_user_in_root "$root" teacher "sudo DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq \
-        --autoremove zarnivo zarnivo-tools zarnivo-data" >"$scratch/apt.log" 2>&1 ||
+        zarnivo zarnivo-tools zarnivo-data" >"$scratch/apt.log" 2>&1 ||
         fail "purging the packages failed: $(tail -n 20 "$scratch/apt.log")"
     rootFiles "$root" >"$scratch/after"
     diff "$scratch/before" "$scratch/after" >"$scratch/left" ||
