@@ -468,8 +468,8 @@ bool EditorWindow::saveAs()
 {
     const QString start =
         m_path.isEmpty()
-            ? QDir(textFolder()).filePath(EditorTexts::untitled() + QLatin1Char('.') +
-                                          EditorTexts::textSuffix())
+            ? QDir(textFolder())
+                  .filePath(EditorTexts::untitled() + QLatin1Char('.') + EditorTexts::textSuffix())
             : m_path;
     const QString path = m_prompts->chooseTextToSave(this, start);
     return !path.isEmpty() && saveTo(path);
