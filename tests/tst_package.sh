@@ -260,7 +260,8 @@ checkDeb() {
     done
     depends=$(dpkg-deb -f "$packages/zarnivo-tools_${version}_$architecture.deb" Depends)
     for package in libqt6widgets6 libjpeg62-turbo fonts-liberation2 fonts-texgyre-math \
-        fonts-dejavu-core qt6-translations-l10n libqt6svg6 zarnivo-data; do
+        fonts-dejavu-core qt6-translations-l10n libqt6svg6 libhunspell-1.7-0 hunspell-uk \
+        zarnivo-data; do
         dependsOn "$depends" "$package" || fail "zarnivo-tools' Depends lacks $package: $depends"
     done
 }

@@ -28,6 +28,10 @@
         <translation>&amp;Відкрити…</translation>
     </message>
     <message>
+        <source>Open the Sa&amp;mple</source>
+        <translation>Відкрити при&amp;клад</translation>
+    </message>
+    <message>
         <source>&amp;Save</source>
         <translation>&amp;Зберегти</translation>
     </message>
@@ -228,8 +232,8 @@
         <translation>Аркуш перевірки</translation>
     </message>
     <message>
-        <source>Test texts (*.txt);;All files (*)</source>
-        <translation>Тексти тестів (*.txt);;Усі файли (*)</translation>
+        <source>Test texts (*.zarnivo *.txt);;All files (*)</source>
+        <translation>Тексти тестів (*.zarnivo *.txt);;Усі файли (*)</translation>
     </message>
     <message>
         <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;All files (*)</source>
