@@ -149,27 +149,6 @@ checkInstalledFiles() {
     done
 }
 
-# Starts the launcher under a fresh X server, checks the program's working folder, ends it with F10.
-checkStartsAndEnds() {
-    local root=$1 prefix=$2 program status=0
-    start_program_window "$scratch" "$root$prefix/libexec/zarnivo/zarnivo-sample" ||
-        fail "$xserver_failure: $(cat "$scratch/program.log")"
-    program=$program_pid
-    [ "$(readlink "/proc/$program/cwd")" = "$root$prefix/share/zarnivo/sample" ] ||
-        fail "the program runs in $(readlink "/proc/$program/cwd"), not the sample test's folder"
-
-    xdotool windowfocus --sync "$program_window"
-    xdotool key F10
-    for _ in $(seq 100); do
-        kill -0 "$program" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$program" 2>/dev/null && fail "F10 did not end the program"
-    program_pid=
-    wait "$program" || status=$?
-    [ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$scratch/program.log")"
-}
-
 checkInstall() {
     need cmake desktop-file-validate appstreamcli man
     cmake --install "$build" --prefix "$scratch/prefix" >"$scratch/install.log" ||
@@ -273,8 +252,8 @@ rootFiles() {
         sort)
 }
 
-# Starts the launcher under a fresh X server, checks the program's working folder, ends it with
-# F10.
+# Starts the launcher, COMMAND..., under a fresh X server, checks the program's working folder,
+# ends it with F10.
 checkStartsAndEnds() {
     local root=$1 prefix=$2 program status=0
     shift 2
