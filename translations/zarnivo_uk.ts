@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="uk_UA">
 <context>
     <name>EditorTexts</name>
@@ -157,11 +156,7 @@
     </message>
     <message numerus="yes">
         <source>%n place(s) replaced</source>
-        <translation>
-            <numerusform>Замінено %n місце</numerusform>
-            <numerusform>Замінено %n місця</numerusform>
-            <numerusform>Замінено %n місць</numerusform>
-        </translation>
+        <translation><numerusform>Замінено %n місце</numerusform><numerusform>Замінено %n місця</numerusform><numerusform>Замінено %n місць</numerusform></translation>
     </message>
     <message>
         <source>Questions</source>
@@ -192,7 +187,7 @@
         <translation>Зберегти</translation>
     </message>
     <message>
-        <source>Don&apos;t Save</source>
+        <source>Don't Save</source>
         <translation>Не зберігати</translation>
     </message>
     <message>
@@ -212,15 +207,15 @@
         <translation>У тексті «%1» є незбережені зміни. Зберегти їх?</translation>
     </message>
     <message>
-        <source>Open a Test&apos;s Text</source>
+        <source>Open a Test's Text</source>
         <translation>Відкрити текст тесту</translation>
     </message>
     <message>
-        <source>Save the Test&apos;s Text</source>
+        <source>Save the Test's Text</source>
         <translation>Зберегти текст тесту</translation>
     </message>
     <message>
-        <source>Folder for the Test&apos;s Pictures</source>
+        <source>Folder for the Test's Pictures</source>
         <translation>Тека для малюнків тесту</translation>
     </message>
     <message>
@@ -265,18 +260,14 @@
     </message>
     <message numerus="yes">
         <source>The text has %n fault(s). Mend them: the list “Faults” shows where they are.</source>
-        <translation>
-            <numerusform>У тексті %n помилка. Виправте її — список «Помилки» показує, де вона.</numerusform>
-            <numerusform>У тексті %n помилки. Виправте їх — список «Помилки» показує, де вони.</numerusform>
-            <numerusform>У тексті %n помилок. Виправте їх — список «Помилки» показує, де вони.</numerusform>
-        </translation>
+        <translation><numerusform>У тексті %n помилка. Виправте її — список «Помилки» показує, де вона.</numerusform><numerusform>У тексті %n помилки. Виправте їх — список «Помилки» показує, де вони.</numerusform><numerusform>У тексті %n помилок. Виправте їх — список «Помилки» показує, де вони.</numerusform></translation>
     </message>
     <message>
         <source>Replace the Pictures?</source>
         <translation>Замінити малюнки?</translation>
     </message>
     <message>
-        <source>The folder “%1” holds a test&apos;s pictures already. Replace them with the new ones?</source>
+        <source>The folder “%1” holds a test's pictures already. Replace them with the new ones?</source>
         <translation>Тека «%1» вже містить малюнки тесту. Замінити їх новими?</translation>
     </message>
     <message>
@@ -316,11 +307,11 @@
         <translation>Аркуш перевірки не записано: %1.</translation>
     </message>
     <message>
-        <source>Save the test&apos;s text first: a picture&apos;s path is written relative to it.</source>
+        <source>Save the test's text first: a picture's path is written relative to it.</source>
         <translation>Спершу збережіть текст тесту: шлях до малюнка записується відносно нього.</translation>
     </message>
     <message>
-        <source>No questions yet: a question&apos;s line starts with “Q:”, an answer&apos;s with “A:”.</source>
+        <source>No questions yet: a question's line starts with “Q:”, an answer's with “A:”.</source>
         <translation>Питань ще немає: рядок питання починається з «Q:», відповіді — з «A:».</translation>
     </message>
     <message>
@@ -369,11 +360,7 @@
     </message>
     <message numerus="yes">
         <source>%n fault(s).</source>
-        <translation>
-            <numerusform>%n помилка.</numerusform>
-            <numerusform>%n помилки.</numerusform>
-            <numerusform>%n помилок.</numerusform>
-        </translation>
+        <translation><numerusform>%n помилка.</numerusform><numerusform>%n помилки.</numerusform><numerusform>%n помилок.</numerusform></translation>
     </message>
     <message>
         <source>Line %1</source>
@@ -405,19 +392,11 @@
     </message>
     <message numerus="yes">
         <source>%n question(s) imported from “%1” into a new text. Save it under a name of its own.</source>
-        <translation>
-            <numerusform>З «%1» імпортовано %n питання в новий текст. Збережіть його під власною назвою.</numerusform>
-            <numerusform>З «%1» імпортовано %n питання в новий текст. Збережіть його під власною назвою.</numerusform>
-            <numerusform>З «%1» імпортовано %n питань у новий текст. Збережіть його під власною назвою.</numerusform>
-        </translation>
+        <translation><numerusform>З «%1» імпортовано %n питання в новий текст. Збережіть його під власною назвою.</numerusform><numerusform>З «%1» імпортовано %n питання в новий текст. Збережіть його під власною назвою.</numerusform><numerusform>З «%1» імпортовано %n питань у новий текст. Збережіть його під власною назвою.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n question(s) imported from “%1” into a new text; what did not fit as it stood is listed under the details.</source>
-        <translation>
-            <numerusform>З «%1» імпортовано %n питання в новий текст; те, що не вмістилося як було, перелічено в подробицях.</numerusform>
-            <numerusform>З «%1» імпортовано %n питання в новий текст; те, що не вмістилося як було, перелічено в подробицях.</numerusform>
-            <numerusform>З «%1» імпортовано %n питань у новий текст; те, що не вмістилося як було, перелічено в подробицях.</numerusform>
-        </translation>
+        <translation><numerusform>З «%1» імпортовано %n питання в новий текст; те, що не вмістилося як було, перелічено в подробицях.</numerusform><numerusform>З «%1» імпортовано %n питання в новий текст; те, що не вмістилося як було, перелічено в подробицях.</numerusform><numerusform>З «%1» імпортовано %n питань у новий текст; те, що не вмістилося як було, перелічено в подробицях.</numerusform></translation>
     </message>
     <message>
         <source>“%1” is not a UTF-8 text, but reads as Windows-1251, as older editors save Ukrainian. Open it converted? Saving then writes it as UTF-8.</source>
@@ -436,11 +415,11 @@
         <translation>Ярлик тесту</translation>
     </message>
     <message>
-        <source>The desktop&apos;s menu now has “Zarnivo: %1” under Education: it starts the test in the folder “%2”.</source>
+        <source>The desktop's menu now has “Zarnivo: %1” under Education: it starts the test in the folder “%2”.</source>
         <translation>У меню стільниці тепер є «Зарніво: %1» у розділі «Освіта»: він запускає тест у теці «%2».</translation>
     </message>
     <message>
-        <source>The desktop&apos;s menu now has “Zarnivo: %1” under Education, and the desktop an icon of it: both start the test in the folder “%2”.</source>
+        <source>The desktop's menu now has “Zarnivo: %1” under Education, and the desktop an icon of it: both start the test in the folder “%2”.</source>
         <translation>У меню стільниці тепер є «Зарніво: %1» у розділі «Освіта», а на стільниці — його значок: обидва запускають тест у теці «%2».</translation>
     </message>
     <message>
@@ -507,11 +486,7 @@
     </message>
     <message numerus="yes">
         <source>Ready for a test: no test stops on a picture; %n notes above.</source>
-        <translation>
-            <numerusform>Тест можна проходити: жоден малюнок не зупинить тест; вище %n зауваження.</numerusform>
-            <numerusform>Тест можна проходити: жоден малюнок не зупинить тест; вище %n зауваження.</numerusform>
-            <numerusform>Тест можна проходити: жоден малюнок не зупинить тест; вище %n зауважень.</numerusform>
-        </translation>
+        <translation><numerusform>Тест можна проходити: жоден малюнок не зупинить тест; вище %n зауваження.</numerusform><numerusform>Тест можна проходити: жоден малюнок не зупинить тест; вище %n зауваження.</numerusform><numerusform>Тест можна проходити: жоден малюнок не зупинить тест; вище %n зауважень.</numerusform></translation>
     </message>
     <message>
         <source>Not ready: %1; %2 above.</source>
@@ -519,19 +494,11 @@
     </message>
     <message numerus="yes">
         <source>%n problems can stop a test or show the error box in class</source>
-        <translation>
-            <numerusform>%n проблема може зупинити тест або показати на уроці вікно помилки</numerusform>
-            <numerusform>%n проблеми можуть зупинити тест або показати на уроці вікно помилки</numerusform>
-            <numerusform>%n проблем можуть зупинити тест або показати на уроці вікно помилки</numerusform>
-        </translation>
+        <translation><numerusform>%n проблема може зупинити тест або показати на уроці вікно помилки</numerusform><numerusform>%n проблеми можуть зупинити тест або показати на уроці вікно помилки</numerusform><numerusform>%n проблем можуть зупинити тест або показати на уроці вікно помилки</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n more notes</source>
-        <translation>
-            <numerusform>%n зауваження</numerusform>
-            <numerusform>%n зауваження</numerusform>
-            <numerusform>%n зауважень</numerusform>
-        </translation>
+        <translation><numerusform>%n зауваження</numerusform><numerusform>%n зауваження</numerusform><numerusform>%n зауважень</numerusform></translation>
     </message>
     <message>
         <source>a symbolic link in a loop (to %1)</source>
@@ -570,7 +537,7 @@
         <translation>нижній заголовок покаже %1, коли його буде намальовано</translation>
     </message>
     <message>
-        <source>&quot;Про програму&quot; shows %1 and opens no window</source>
+        <source>"Про програму" shows %1 and opens no window</source>
         <translation>«Про програму» покаже %1 і не відкриє вікна</translation>
     </message>
     <message>
@@ -586,7 +553,7 @@
         <translation>його вісім зображень декодуються близько %1 с, і весь цей час вікно не відповідає; zarnivo-check --fix перепише їх так, що вони з’являться одразу, з тими самими пікселями</translation>
     </message>
     <message>
-        <source>the top-left corners of %1 differ from the marker that covers the right answer&apos;s corner, so the pupil sees which tile is right; give every answer picture the decorative frame&apos;s corner (as zarnivo-set draws it)</source>
+        <source>the top-left corners of %1 differ from the marker that covers the right answer's corner, so the pupil sees which tile is right; give every answer picture the decorative frame's corner (as zarnivo-set draws it)</source>
         <translation>верхні ліві кути %1 відрізняються від позначки, що закриває кут правильної відповіді, тож учень бачить, яка плитка правильна; дайте кожному зображенню відповіді кут декоративної рамки (як його малює zarnivo-set)</translation>
     </message>
     <message>
@@ -610,19 +577,19 @@
         <translation>більше ніж %1 сканів</translation>
     </message>
     <message>
-        <source>its scans claim far more decoding work than their data holds, as only a damaged or forged file&apos;s do</source>
+        <source>its scans claim far more decoding work than their data holds, as only a damaged or forged file's do</source>
         <translation>його скани вимагають набагато більше роботи декодування, ніж містять їхні дані, як буває лише в пошкодженому чи підробленому файлі</translation>
     </message>
     <message>
         <source>as a progressive picture its decoding needs more than %1 MB, more than a photograph of 51 megapixels; save it smaller, or as a baseline JPEG, which needs almost none</source>
-        <translation>як прогресивний малюнок він потребує для декодування понад %1 МБ, більше, ніж фотографія на 51 мегапіксель; збережіть його меншим або як звичайний (baseline) JPEG, якому пам&apos;яті майже не треба</translation>
+        <translation>як прогресивний малюнок він потребує для декодування понад %1 МБ, більше, ніж фотографія на 51 мегапіксель; збережіть його меншим або як звичайний (baseline) JPEG, якому пам'яті майже не треба</translation>
     </message>
     <message>
         <source>too large a picture to hold</source>
         <translation>завеликий малюнок, щоб його втримати</translation>
     </message>
     <message>
-        <source>over the program&apos;s picture limits (%1)</source>
+        <source>over the program's picture limits (%1)</source>
         <translation>за межами обмежень програми для малюнків (%1)</translation>
     </message>
     <message>
@@ -666,7 +633,7 @@
         <translation>%1, більший за своє місце (%2): обрізано %3</translation>
     </message>
     <message>
-        <source>%1, smaller than %2: the window&apos;s background shows %3</source>
+        <source>%1, smaller than %2: the window's background shows %3</source>
         <translation>%1, менший за %2: %3 видно тло вікна</translation>
     </message>
     <message>
@@ -674,7 +641,7 @@
         <translation>у відтінках сірого: показується сірим</translation>
     </message>
     <message>
-        <source>CMYK: its colours are converted for the screen and may differ from an editor&apos;s</source>
+        <source>CMYK: its colours are converted for the screen and may differ from an editor's</source>
         <translation>CMYK: його кольори перетворюються для екрана й можуть відрізнятися від показаних у редакторі</translation>
     </message>
     <message>
@@ -815,7 +782,7 @@
     </message>
     <message>
         <source>a matching question, which pairs answers rather than picks one</source>
-        <translation>питання на відповідність, у якому відповіді з&apos;єднують у пари, а не вибирають одну</translation>
+        <translation>питання на відповідність, у якому відповіді з'єднують у пари, а не вибирають одну</translation>
     </message>
     <message>
         <source>a short-answer question, which has no wrong answers to pick from</source>
@@ -827,11 +794,7 @@
     </message>
     <message numerus="yes">
         <source>%1: %n right answers; the first is the right one, the others stand among the wrong ones</source>
-        <translation>
-            <numerusform>%1: %n правильна відповідь; правильною лишається перша, інші стоять серед хибних</numerusform>
-            <numerusform>%1: %n правильні відповіді; правильною лишається перша, інші стоять серед хибних</numerusform>
-            <numerusform>%1: %n правильних відповідей; правильною лишається перша, інші стоять серед хибних</numerusform>
-        </translation>
+        <translation><numerusform>%1: %n правильна відповідь; правильною лишається перша, інші стоять серед хибних</numerusform><numerusform>%1: %n правильні відповіді; правильною лишається перша, інші стоять серед хибних</numerusform><numerusform>%1: %n правильних відповідей; правильною лишається перша, інші стоять серед хибних</numerusform></translation>
     </message>
     <message>
         <source>question %1</source>
@@ -847,19 +810,11 @@
     </message>
     <message numerus="yes">
         <source>%1: %n of the 7 answers; write the others</source>
-        <translation>
-            <numerusform>%1: %n відповідь із 7; допишіть інші</numerusform>
-            <numerusform>%1: %n відповіді із 7; допишіть інші</numerusform>
-            <numerusform>%1: %n відповідей із 7; допишіть інші</numerusform>
-        </translation>
+        <translation><numerusform>%1: %n відповідь із 7; допишіть інші</numerusform><numerusform>%1: %n відповіді із 7; допишіть інші</numerusform><numerusform>%1: %n відповідей із 7; допишіть інші</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%1: %n more answers than fit, kept as comments after the question</source>
-        <translation>
-            <numerusform>%1: %n відповідь понад ті, що вміщаються, залишено коментарем після питання</numerusform>
-            <numerusform>%1: %n відповіді понад ті, що вміщаються, залишено коментарями після питання</numerusform>
-            <numerusform>%1: %n відповідей понад ті, що вміщаються, залишено коментарями після питання</numerusform>
-        </translation>
+        <translation><numerusform>%1: %n відповідь понад ті, що вміщаються, залишено коментарем після питання</numerusform><numerusform>%1: %n відповіді понад ті, що вміщаються, залишено коментарями після питання</numerusform><numerusform>%1: %n відповідей понад ті, що вміщаються, залишено коментарями після питання</numerusform></translation>
     </message>
     <message>
         <source>not a text in UTF-8 or Windows-1251</source>
@@ -872,6 +827,177 @@
     <message>
         <source>%1: the names of the columns, not a question</source>
         <translation>%1: назви стовпців, а не питання</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFolder</name>
+    <message>
+        <source>"%1" is not a file name</source>
+        <translation>«%1» — не назва файлу</translation>
+    </message>
+    <message>
+        <source>cannot look at %1 in %2</source>
+        <translation>не вдалося переглянути %1 у %2</translation>
+    </message>
+    <message>
+        <source>%1 in %2 is %3, not a picture file: move it away first (only regular files are replaced, and no link is followed)</source>
+        <translation>%1 у %2 — це %3, а не файл малюнка: спершу перенесіть його (замінюються лише звичайні файли, і жодне посилання не розгортається)</translation>
+    </message>
+    <message>
+        <source>%1 already holds question pictures (%2%3); give --force to replace them</source>
+        <translation>%1 уже містить малюнки питань (%2%3); щоб замінити їх, додайте --force</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> і ще %1</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <translation>не вдалося створити теку %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot open the folder %1</source>
+        <translation>не вдалося відкрити теку %1</translation>
+    </message>
+    <message>
+        <source>; the folder is as it was</source>
+        <translation>; тека лишилася такою, як була</translation>
+    </message>
+    <message>
+        <source>the proof sheet cannot be written to %1: </source>
+        <translation>аркуш перевірки не можна записати в %1: </translation>
+    </message>
+    <message>
+        <source>it is one of the question pictures</source>
+        <translation>це один із малюнків питань</translation>
+    </message>
+    <message>
+        <source>that is the question-set text itself</source>
+        <translation>це сам текст тесту</translation>
+    </message>
+    <message>
+        <source>that is the picture %1, which the text names</source>
+        <translation>це малюнок %1, який названо в тексті</translation>
+    </message>
+    <message>
+        <source>that is %1</source>
+        <translation>це %1</translation>
+    </message>
+    <message>
+        <source>that file is no PDF (only an old proof sheet is replaced); give the name of a new file</source>
+        <translation>цей файл — не PDF (замінюється лише старий аркуш перевірки); дайте назву нового файлу</translation>
+    </message>
+    <message>
+        <source>%1 in %2 is %3, which this run reads; it cannot be replaced by the new set</source>
+        <translation>%1 у %2 — це %3, який читає цей запуск; його не можна замінити новим тестом</translation>
+    </message>
+    <message>
+        <source>the question-set text itself</source>
+        <translation>сам текст тесту</translation>
+    </message>
+    <message>
+        <source>the picture %1</source>
+        <translation>малюнок %1</translation>
+    </message>
+    <message>
+        <source>an interrupted write had not moved anything yet; the folder is as it was</source>
+        <translation>перерваний запис ще нічого не переніс; тека лишилася такою, як була</translation>
+    </message>
+    <message>
+        <source>its record of the move cannot be read</source>
+        <translation>не вдалося прочитати його запис про перенесення</translation>
+    </message>
+    <message>
+        <source>it holds old pictures but no record of where they were</source>
+        <translation>у ньому є старі малюнки, але немає запису, де вони були</translation>
+    </message>
+    <message>
+        <source>cannot put the new %1 in place: %2</source>
+        <translation>не вдалося поставити новий %1 на місце: %2</translation>
+    </message>
+    <message>
+        <source>cannot flush the folder to disk: %1</source>
+        <translation>не вдалося записати теку на диск: %1</translation>
+    </message>
+    <message>
+        <source>an interrupted write of %1 pictures was finished (%2 of them were still to move); the folder holds the new set whole</source>
+        <translation>перерваний запис %1 малюнків завершено (%2 з них ще треба було перенести); тека містить увесь новий тест</translation>
+    </message>
+    <message>
+        <source>cannot take the new %1 out again: %2</source>
+        <translation>не вдалося знову прибрати новий %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot put the old %1 back: %2</source>
+        <translation>не вдалося повернути старий %1: %2</translation>
+    </message>
+    <message>
+        <source>an interrupted write could not be finished, as %1 of its new pictures are gone; every old picture was put back</source>
+        <translation>перерваний запис не вдалося завершити, бо %1 його нових малюнків зникли; усі старі малюнки повернуто</translation>
+    </message>
+    <message>
+        <source>, but %1 holds files of someone else's and stays</source>
+        <translation>, але %1 містить чужі файли й лишається</translation>
+    </message>
+    <message>
+        <source>%1: an interrupted write left %2, which is left as it is: %3; move its files back by hand</source>
+        <translation>%1: перерваний запис залишив %2, який лишається як є: %3; перенесіть його файли назад уручну</translation>
+    </message>
+    <message>
+        <source>cannot make a staging folder in %1</source>
+        <translation>не вдалося створити проміжну теку в %1</translation>
+    </message>
+    <message>
+        <source>interrupted while writing into %1</source>
+        <translation>перервано під час запису в %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1 into %2: %3</source>
+        <translation>не вдалося записати %1 у %2: %3</translation>
+    </message>
+    <message>
+        <source>cannot flush the new pictures to disk in %1</source>
+        <translation>не вдалося записати нові малюнки на диск у %1</translation>
+    </message>
+    <message>
+        <source>cannot record the move in %1</source>
+        <translation>не вдалося записати план перенесення в %1</translation>
+    </message>
+    <message>
+        <source>cannot move the old %1 aside in %2</source>
+        <translation>не вдалося відсунути старий %1 у %2</translation>
+    </message>
+    <message>
+        <source>cannot put the new %1 in place in %2</source>
+        <translation>не вдалося поставити новий %1 на місце в %2</translation>
+    </message>
+    <message>
+        <source>cannot flush %1 to disk</source>
+        <translation>не вдалося записати %1 на диск</translation>
+    </message>
+    <message>
+        <source>; %1 could not be put back</source>
+        <translation>; %1 не вдалося повернути</translation>
+    </message>
+    <message>
+        <source>; %1 could not be put back (the old files are kept in %2/%3/previous)</source>
+        <translation>; %1 не вдалося повернути (старі файли збережено в %2/%3/previous)</translation>
+    </message>
+    <message>
+        <source>a Zarnivo tool</source>
+        <translation>програма Zarnivo</translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation>інша програма</translation>
+    </message>
+    <message>
+        <source>cannot lock %1 against another writer: %2</source>
+        <translation>не вдалося захистити %1 від іншого запису: %2</translation>
+    </message>
+    <message>
+        <source>%1 is being written by %2; try again when it has finished</source>
+        <translation>%1 зараз записує %2; спробуйте знову, коли запис закінчиться</translation>
     </message>
 </context>
 <context>
@@ -900,31 +1026,31 @@
 <context>
     <name>QuestionSet</name>
     <message>
-        <source>a control character (%1) in &quot;%2&quot;; a picture cannot show it</source>
+        <source>a control character (%1) in "%2"; a picture cannot show it</source>
         <translation>керівний символ (%1) у «%2»; малюнок не може його показати</translation>
     </message>
     <message>
-        <source>expected &quot;Q: question&quot;, &quot;A: answer&quot;, a comment starting with &quot;#&quot; or a blank line</source>
+        <source>expected "Q: question", "A: answer", a comment starting with "#" or a blank line</source>
         <translation>очікувано «Q: питання», «A: відповідь», коментар, що починається з «#», або порожній рядок</translation>
     </message>
     <message>
-        <source>&quot;# equals:&quot; takes &quot;on&quot;, &quot;off&quot; or &quot;auto&quot;, not &quot;%1&quot;</source>
+        <source>"# equals:" takes "on", "off" or "auto", not "%1"</source>
         <translation>«# equals:» приймає «on», «off» або «auto», а не «%1»</translation>
     </message>
     <message>
-        <source>%1 in &quot;%2&quot;</source>
+        <source>%1 in "%2"</source>
         <translation>%1 у «%2»</translation>
     </message>
     <message>
-        <source>a text of %1 characters, too long for a picture (at most %2): &quot;%3&quot;</source>
+        <source>a text of %1 characters, too long for a picture (at most %2): "%3"</source>
         <translation>текст із %1 символів, задовгий для малюнка (щонайбільше %2): «%3»</translation>
     </message>
     <message>
-        <source>&quot;picture:&quot; needs the name of a picture file</source>
+        <source>"picture:" needs the name of a picture file</source>
         <translation>після «picture:» потрібна назва файлу малюнка</translation>
     </message>
     <message>
-        <source>picture &quot;%1&quot;: %2</source>
+        <source>picture "%1": %2</source>
         <translation>малюнок «%1»: %2</translation>
     </message>
     <message>
@@ -940,7 +1066,7 @@
         <translation>питання %1 таке саме, як питання в рядку %2</translation>
     </message>
     <message>
-        <source>an answer before the first question (&quot;Q: ...&quot;)</source>
+        <source>an answer before the first question ("Q: ...")</source>
         <translation>відповідь перед першим питанням («Q: ...»)</translation>
     </message>
     <message>
@@ -961,14 +1087,10 @@
     </message>
     <message numerus="yes">
         <source>the set ends after %n questions; it needs %1</source>
-        <translation>
-            <numerusform>тест закінчується після %n питання; потрібно %1</numerusform>
-            <numerusform>тест закінчується після %n питань; потрібно %1</numerusform>
-            <numerusform>тест закінчується після %n питань; потрібно %1</numerusform>
-        </translation>
+        <translation><numerusform>тест закінчується після %n питання; потрібно %1</numerusform><numerusform>тест закінчується після %n питань; потрібно %1</numerusform><numerusform>тест закінчується після %n питань; потрібно %1</numerusform></translation>
     </message>
     <message>
-        <source>a line of %1 bytes, too long (at most %2): &quot;%3&quot;</source>
+        <source>a line of %1 bytes, too long (at most %2): "%3"</source>
         <translation>рядок із %1 байтів, задовгий (щонайбільше %2): «%3»</translation>
     </message>
     <message>
@@ -1028,9 +1150,136 @@
     </message>
 </context>
 <context>
+    <name>TeacherPicture</name>
+    <message>
+        <source>a compressed SVG drawing that cannot be unpacked here</source>
+        <translation>стиснений малюнок SVG, який тут не можна розпакувати</translation>
+    </message>
+    <message>
+        <source>a compressed SVG drawing that unpacks to more than %1 MB; simplify it, or save it as PNG</source>
+        <translation>стиснений малюнок SVG, що розпаковується до понад %1 МБ; спростіть його або збережіть як PNG</translation>
+    </message>
+    <message>
+        <source>a damaged compressed SVG drawing (its data is cut off or corrupt); save it again</source>
+        <translation>пошкоджений стиснений малюнок SVG (його дані обірвано чи зіпсовано); збережіть його знову</translation>
+    </message>
+    <message>
+        <source>an SVG drawing that refers to "%1" outside itself, which is never read; put that picture into the drawing itself (embedded), or give it as a picture of its own</source>
+        <translation>малюнок SVG, що посилається на «%1» поза собою, а таке ніколи не читається; вбудуйте цей малюнок у сам SVG або дайте його окремим малюнком</translation>
+    </message>
+    <message>
+        <source>not a well-formed SVG drawing (%1 on line %2)</source>
+        <translation>неправильно побудований малюнок SVG (%1 у рядку %2)</translation>
+    </message>
+    <message>
+        <source>not an SVG drawing: its outermost element is not &lt;svg&gt;</source>
+        <translation>не малюнок SVG: його зовнішній елемент не &lt;svg&gt;</translation>
+    </message>
+    <message>
+        <source>an SVG drawing that declares XML entities, which can make a small file vast; save it without its DOCTYPE</source>
+        <translation>малюнок SVG, що оголошує сутності XML, які можуть зробити малий файл величезним; збережіть його без DOCTYPE</translation>
+    </message>
+    <message>
+        <source>an SVG drawing whose elements nest more than %1 deep; simplify it, or save it as PNG</source>
+        <translation>малюнок SVG, елементи якого вкладено глибше ніж на %1 рівнів; спростіть його або збережіть як PNG</translation>
+    </message>
+    <message>
+        <source>an SVG drawing of more than %1 elements (each copy that &lt;use&gt; makes counted); simplify it, or save it as PNG</source>
+        <translation>малюнок SVG із понад %1 елементів (враховано кожну копію, яку робить &lt;use&gt;); спростіть його або збережіть як PNG</translation>
+    </message>
+    <message>
+        <source>an SVG drawing whose &lt;use&gt; elements copy each other in a loop, or through more than %1 steps</source>
+        <translation>малюнок SVG, елементи &lt;use&gt; якого копіюють одне одного по колу або через понад %1 кроків</translation>
+    </message>
+    <message>
+        <source>an SVG drawing of more than %1 MB; simplify it, or save it as PNG</source>
+        <translation>малюнок SVG, більший за %1 МБ; спростіть його або збережіть як PNG</translation>
+    </message>
+    <message>
+        <source>an SVG drawing that Qt SVG cannot draw</source>
+        <translation>малюнок SVG, який Qt SVG не може намалювати</translation>
+    </message>
+    <message>
+        <source>an SVG drawing with no size: give its &lt;svg&gt; element a width and a height, or a viewBox</source>
+        <translation>малюнок SVG без розміру: задайте його елементу &lt;svg&gt; ширину й висоту або viewBox</translation>
+    </message>
+    <message>
+        <source>a damaged picture: its header is cut off</source>
+        <translation>пошкоджений малюнок: його заголовок обірвано</translation>
+    </message>
+    <message>
+        <source>a picture with no pixels</source>
+        <translation>малюнок без жодного пікселя</translation>
+    </message>
+    <message>
+        <source>%1 pixels, more than the %2 megapixels a picture may have; save it smaller (it is shown at most a few hundred pixels wide)</source>
+        <translation>%1 пікселів, більше, ніж %2 мегапікселів, які може мати малюнок; збережіть його меншим (його показують щонайбільше кілька сотень пікселів завширшки)</translation>
+    </message>
+    <message>
+        <source>a JPEG picture whose scans claim far more decoding work than their data holds (JPEG error #1002), as only a damaged or forged file's do; save it again as a new JPEG or PNG file</source>
+        <translation>малюнок JPEG, скани якого вимагають набагато більше роботи декодування, ніж містять їхні дані (JPEG error #1002), як буває лише в пошкодженому чи підробленому файлі; збережіть його знову як новий файл JPEG чи PNG</translation>
+    </message>
+    <message>
+        <source>a JPEG picture of more than %1 scans (JPEG error #1000); save it again as a new JPEG or PNG file</source>
+        <translation>малюнок JPEG із понад %1 сканів (JPEG error #1000); збережіть його знову як новий файл JPEG чи PNG</translation>
+    </message>
+    <message>
+        <source>a progressive JPEG picture whose decoding needs more than %1 MB (JPEG error #49); save it smaller, or as a baseline JPEG</source>
+        <translation>прогресивний малюнок JPEG, декодування якого потребує понад %1 МБ (JPEG error #49); збережіть його меншим або як звичайний (baseline) JPEG</translation>
+    </message>
+    <message>
+        <source>a damaged or unsupported JPEG picture (%1); save it again</source>
+        <translation>пошкоджений або непідтримуваний малюнок JPEG (%1); збережіть його знову</translation>
+    </message>
+    <message>
+        <source>there is no such file; check the name, which is read beside the text</source>
+        <translation>такого файлу немає; перевірте назву, яку шукають поруч із текстом</translation>
+    </message>
+    <message>
+        <source>a symbolic link that leads round in a loop; point it at the picture</source>
+        <translation>символьне посилання, що веде по колу; спрямуйте його на малюнок</translation>
+    </message>
+    <message>
+        <source>a symbolic link to a file that does not exist</source>
+        <translation>символьне посилання на файл, якого не існує</translation>
+    </message>
+    <message>
+        <source>%1, not a picture file; name a picture file</source>
+        <translation>%1, а не файл малюнка; назвіть файл малюнка</translation>
+    </message>
+    <message>
+        <source>larger than %1 MB, the largest picture file read; save it smaller</source>
+        <translation>більший за %1 МБ, найбільший файл малюнка, який читається; збережіть його меншим</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation>не вдається прочитати (%1)</translation>
+    </message>
+    <message>
+        <source>an empty file</source>
+        <translation>порожній файл</translation>
+    </message>
+    <message>
+        <source>not a picture of a kind that can be read; save it as PNG, JPEG, GIF, BMP or SVG</source>
+        <translation>малюнок такого виду не читається; збережіть його як PNG, JPEG, GIF, BMP чи SVG</translation>
+    </message>
+    <message>
+        <source>an SVG drawing that carries a picture of a kind that cannot be read; embed PNG, JPEG, GIF or BMP pictures only</source>
+        <translation>малюнок SVG, що містить малюнок такого виду, який не читається; вбудовуйте лише малюнки PNG, JPEG, GIF чи BMP</translation>
+    </message>
+    <message>
+        <source>an SVG drawing that carries %1</source>
+        <translation>малюнок SVG, що містить %1</translation>
+    </message>
+    <message>
+        <source>a damaged picture that cannot be decoded (%1)</source>
+        <translation>пошкоджений малюнок, який не вдається декодувати (%1)</translation>
+    </message>
+</context>
+<context>
     <name>TestShortcut</name>
     <message>
-        <source>the menu&apos;s folder %1 cannot be made</source>
+        <source>the menu's folder %1 cannot be made</source>
         <translation>не вдалося створити теку меню %1</translation>
     </message>
     <message>
@@ -1052,7 +1301,7 @@
 <context>
     <name>ZarnivoCheck</name>
     <message>
-        <source>Checks that a folder&apos;s question pictures and artwork are ready for a Zarnivo test, with the program&apos;s own picture code.
+        <source>Checks that a folder's question pictures and artwork are ready for a Zarnivo test, with the program's own picture code.
 Exit status: 0 when no test can stop on a picture, 1 when one can, 2 when the folder cannot be checked.</source>
         <translation>Перевіряє власним кодом програми, чи готові малюнки питань і оформлення теки до тесту Zarnivo.
 Код виходу: 0, коли жоден малюнок не зупинить тест, 1, коли може зупинити, 2, коли теку не вдалося перевірити.</translation>
@@ -1070,11 +1319,11 @@ Exit status: 0 when no test can stop on a picture, 1 when one can, 2 when the fo
         <translation>%1: %2 мс</translation>
     </message>
     <message>
-        <source>Decoding time of each question&apos;s pictures, on the reference machine: %1</source>
+        <source>Decoding time of each question's pictures, on the reference machine: %1</source>
         <translation>Час декодування зображень кожного питання на еталонній машині: %1</translation>
     </message>
     <message>
-        <source>First rewrite each picture that is larger than its place, progressive or arithmetic-coded as a baseline file of what its place shows, without decoding it: every pixel the pupil sees stays the same. The folder&apos;s files are replaced all or none.</source>
+        <source>First rewrite each picture that is larger than its place, progressive or arithmetic-coded as a baseline file of what its place shows, without decoding it: every pixel the pupil sees stays the same. The folder's files are replaced all or none.</source>
         <translation>Спершу переписати кожне зображення, більше за своє місце, прогресивне або з арифметичним кодуванням, як базовий файл того, що показує його місце, без декодування: кожен піксель, який бачить учень, залишається тим самим. Файли теки замінюються всі або жоден.</translation>
     </message>
 </context>
@@ -1091,6 +1340,55 @@ Exit status: 0 when no test can stop on a picture, 1 when one can, 2 when the fo
     <message>
         <source>[source]</source>
         <translation>[текст]</translation>
+    </message>
+</context>
+<context>
+    <name>ZarnivoSet</name>
+    <message numerus="yes">
+        <source>%1: %n more faults</source>
+        <translation><numerusform>%1: ще %n помилка</numerusform><numerusform>%1: ще %n помилки</numerusform><numerusform>%1: ще %n помилок</numerusform></translation>
+    </message>
+    <message>
+        <source>nothing written</source>
+        <translation>нічого не записано</translation>
+    </message>
+    <message>
+        <source>Draws the 240 question pictures of a Zarnivo test from a question-set text.
+Exit status: 0 when written, 1 for faults in the text or a folder that cannot be written (the folder is then as it was), 2 for a wrong command line or a text that cannot be read.</source>
+        <translation>Малює 240 малюнків питань тесту Zarnivo з тексту тесту.
+Код виходу: 0, коли записано, 1 — помилки в тексті або теку не можна записати (тоді тека лишається такою, як була), 2 — неправильний командний рядок або текст не вдається прочитати.</translation>
+    </message>
+    <message>
+        <source>Replace question pictures already in the folder.</source>
+        <translation>Замінити малюнки питань, які вже є в теці.</translation>
+    </message>
+    <message>
+        <source>Also write a proof sheet: every question with its seven answers as the pupil sees them, the right one marked, as a PDF.</source>
+        <translation>Також записати аркуш перевірки: кожне питання з його сімома відповідями так, як їх бачить учень, із позначеною правильною, у PDF.</translation>
+    </message>
+    <message>
+        <source>The question-set text (UTF-8).</source>
+        <translation>Текст тесту (UTF-8).</translation>
+    </message>
+    <message>
+        <source>The folder the pictures go into.</source>
+        <translation>Тека, у яку записати малюнки.</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>не вдалося прочитати %1: %2</translation>
+    </message>
+    <message>
+        <source>the proof sheet %1 was written all the same</source>
+        <translation>аркуш перевірки %1 усе одно записано</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pictures written into %1</source>
+        <translation><numerusform>%n малюнок записано в %1</numerusform><numerusform>%n малюнки записано в %1</numerusform><numerusform>%n малюнків записано в %1</numerusform></translation>
+    </message>
+    <message>
+        <source>proof sheet written to %1</source>
+        <translation>аркуш перевірки записано в %1</translation>
     </message>
 </context>
 </TS>

@@ -18,6 +18,12 @@
 
 namespace {
 
+// The texts of this file, for their translation.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(PictureFolder)
+};
+
 constexpr std::chrono::milliseconds RetryPause{100};
 constexpr qsizetype MostHolderBytes = 120;
 
@@ -40,7 +46,7 @@ QByteArray holderText()
 {
     const QString name = QCoreApplication::applicationName();
     return QStringLiteral("%1 (process %2)\n")
-        .arg(name.isEmpty() ? QStringLiteral("a Zarnivo tool") : name)
+        .arg(name.isEmpty() ? Texts::tr("a Zarnivo tool") : name)
         .arg(::getpid())
         .toUtf8();
 }
@@ -55,7 +61,7 @@ QString holderOf(int file)
         if (!c.isPrint())
             c = QLatin1Char('?');
     }
-    return holder.isEmpty() ? QStringLiteral("another program") : holder;
+    return holder.isEmpty() ? Texts::tr("another program") : holder;
 }
 
 } // namespace
@@ -78,8 +84,7 @@ FolderLock FolderLock::take(const QString &folderPath, std::chrono::milliseconds
 {
     const auto failed = [&](const QString &why) {
         return FolderLock(
-            nullptr,
-            QStringLiteral("cannot lock %1 against another writer: %2").arg(folderPath, why));
+            nullptr, Texts::tr("cannot lock %1 against another writer: %2").arg(folderPath, why));
     };
     FileDescriptor folder(
         ::open(QFile::encodeName(folderPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -109,8 +114,8 @@ FolderLock FolderLock::take(const QString &folderPath, std::chrono::milliseconds
         if (errno != EWOULDBLOCK && errno != EINTR)
             return failed(systemReason(errno));
         if (std::chrono::steady_clock::now() >= deadline)
-            return FolderLock(nullptr, QStringLiteral("%1 is being written by %2; try again when "
-                                                      "it has finished")
+            return FolderLock(nullptr, Texts::tr("%1 is being written by %2; try again when "
+                                                 "it has finished")
                                            .arg(folderPath, holderOf(file.fd())));
         QThread::msleep(static_cast<unsigned long>(RetryPause.count()));
     }

@@ -10,6 +10,7 @@
 #include "SetReplacement.h"
 
 #include <QChar>
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
 
@@ -17,6 +18,12 @@
 #include <system_error>
 
 namespace {
+
+// The texts of this file, for their translation.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(PictureFolder)
+};
 
 QString because(const QString &what, const SystemError &error)
 {
@@ -42,20 +49,19 @@ Survey survey(const OpenFolder &folder, const QString &folderPath, const QList<P
     Survey found;
     for (const PictureFile &file : files) {
         if (!isPlainName(file.name)) {
-            found.refusals << QStringLiteral("\"%1\" is not a file name").arg(file.name);
+            found.refusals << Texts::tr("\"%1\" is not a file name").arg(file.name);
             continue;
         }
         const OpenFolder::Entry entry = folder.entry(file.name);
         if (entry.failure)
             found.refusals << because(
-                QStringLiteral("cannot look at %1 in %2").arg(file.name, folderPath),
-                *entry.failure);
+                Texts::tr("cannot look at %1 in %2").arg(file.name, folderPath), *entry.failure);
         else if (entry.type == OpenFolder::Entry::Type::Regular)
             found.present << file.name;
         else if (entry.type == OpenFolder::Entry::Type::Other)
-            found.refusals << QStringLiteral("%1 in %2 is %3, not a picture file: move it away "
-                                             "first (only regular files are replaced, and no "
-                                             "link is followed)")
+            found.refusals << Texts::tr("%1 in %2 is %3, not a picture file: move it away "
+                                        "first (only regular files are replaced, and no "
+                                        "link is followed)")
                                   .arg(file.name, folderPath, entry.typeName);
     }
     return found;
@@ -63,11 +69,10 @@ Survey survey(const OpenFolder &folder, const QString &folderPath, const QList<P
 
 QString alreadyHolds(const QString &folderPath, const QStringList &present)
 {
-    return QStringLiteral("%1 already holds question pictures (%2%3); give --force to replace "
-                          "them")
+    return Texts::tr("%1 already holds question pictures (%2%3); give --force to replace "
+                     "them")
         .arg(folderPath, present.first(),
-             present.size() > 1 ? QStringLiteral(" and %1 more").arg(present.size() - 1)
-                                : QString());
+             present.size() > 1 ? Texts::tr(" and %1 more").arg(present.size() - 1) : QString());
 }
 
 } // namespace
@@ -85,13 +90,13 @@ FolderWrite writePictureFiles(const QString &folderPath, const QList<PictureFile
     std::filesystem::create_directories(QFile::encodeName(folderPath).toStdString(), error);
     if (error)
         return {{},
-                QStringLiteral("cannot make the folder %1: %2")
+                Texts::tr("cannot make the folder %1: %2")
                     .arg(folderPath, QString::fromLocal8Bit(error.message()))};
     const OpenFolder folder(folderPath);
     if (!folder.isOpen())
-        return {{},
-                because(QStringLiteral("cannot open the folder %1").arg(folderPath),
-                        folder.openFailure())};
+        return {
+            {},
+            because(Texts::tr("cannot open the folder %1").arg(folderPath), folder.openFailure())};
     // An interrupt stops the writing of new files, but not their move into place; it ends the
     // process only once the lock is let go.
     const InterruptsHeld interrupts;
@@ -110,7 +115,7 @@ FolderWrite writePictureFiles(const QString &folderPath, const QList<PictureFile
 
     SetReplacement replacement(folder, folderPath);
     if (auto failure = replacement.stage(files, interrupts)) {
-        write.failure = *failure + QStringLiteral("; the folder is as it was");
+        write.failure = *failure + Texts::tr("; the folder is as it was");
         return write;
     }
     write.failure = replacement.replace(found.present);

@@ -8,12 +8,19 @@
 #include "QuestionSet.h"
 #include "ReadableFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
 
 namespace {
+
+// The texts of this file, for their translation.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(PictureFolder)
+};
 
 // The input that `target` is, if any.
 std::optional<QString> inputAt(const PathTarget &target, const QStringList &inputs)
@@ -65,25 +72,25 @@ QStringList inputFilesOf(const QString &source, const QuestionSet &set)
 std::optional<QString> proofSheetRefusal(const QString &path, const QStringList &inputs,
                                          const QString &folder)
 {
-    const QString refused = QStringLiteral("the proof sheet cannot be written to %1: ").arg(path);
+    const QString refused = Texts::tr("the proof sheet cannot be written to %1: ").arg(path);
     const QFileInfo proof(path);
     if (!folder.isEmpty() && pictureNames().contains(proof.fileName()) &&
         QDir::cleanPath(proof.absolutePath()) ==
             QDir::cleanPath(QFileInfo(folder).absoluteFilePath()))
-        return refused + QStringLiteral("it is one of the question pictures");
+        return refused + Texts::tr("it is one of the question pictures");
     const PathTarget target = lookAtPath(path);
     if (!target.isThere())
         return std::nullopt;
     if (const auto input = inputAt(target, inputs))
         return refused +
                (*input == inputs.front()
-                    ? QStringLiteral("that is the question-set text itself")
-                    : QStringLiteral("that is the picture %1, which the text names").arg(*input));
+                    ? Texts::tr("that is the question-set text itself")
+                    : Texts::tr("that is the picture %1, which the text names").arg(*input));
     if (!target.regular)
-        return refused + QStringLiteral("that is %1").arg(target.typeName);
+        return refused + Texts::tr("that is %1").arg(target.typeName);
     if (!startsAsPdf(path))
-        return refused + QStringLiteral("that file is no PDF (only an old proof sheet is "
-                                        "replaced); give the name of a new file");
+        return refused + Texts::tr("that file is no PDF (only an old proof sheet is "
+                                   "replaced); give the name of a new file");
     return std::nullopt;
 }
 
@@ -92,11 +99,11 @@ std::optional<QString> setFolderRefusal(const QString &folder, const QStringList
     const QDir target(folder);
     for (const QString &name : pictureNames()) {
         if (const auto input = inputAt(lookAtPath(target.filePath(name)), inputs))
-            return QStringLiteral("%1 in %2 is %3, which this run reads; it cannot be replaced "
-                                  "by the new set")
+            return Texts::tr("%1 in %2 is %3, which this run reads; it cannot be replaced "
+                             "by the new set")
                 .arg(name, folder,
-                     *input == inputs.front() ? QStringLiteral("the question-set text itself")
-                                              : QStringLiteral("the picture %1").arg(*input));
+                     *input == inputs.front() ? Texts::tr("the question-set text itself")
+                                              : Texts::tr("the picture %1").arg(*input));
     }
     return std::nullopt;
 }

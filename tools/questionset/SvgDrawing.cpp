@@ -3,6 +3,7 @@
 
 #include "SvgDrawing.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -15,6 +16,12 @@
 
 namespace SvgDrawing {
 namespace {
+
+// The texts of this file, for their translation.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(TeacherPicture)
+};
 
 constexpr int MegaByte = 1024 * 1024;
 
@@ -34,7 +41,7 @@ public:
     Text inflate(QByteArrayView bytes)
     {
         if (!m_ready)
-            return {{}, QStringLiteral("a compressed SVG drawing that cannot be unpacked here")};
+            return {{}, Texts::tr("a compressed SVG drawing that cannot be unpacked here")};
         // One byte over the cap tells a drawing that is too large from one that just fits.
         QByteArray xml(MaxTextBytes + 1, Qt::Uninitialized);
         m_stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes.data()));
@@ -44,13 +51,13 @@ public:
         const int result = ::inflate(&m_stream, Z_FINISH);
         if (m_stream.avail_out == 0)
             return {{},
-                    QStringLiteral("a compressed SVG drawing that unpacks to more than %1 MB; "
-                                   "simplify it, or save it as PNG")
+                    Texts::tr("a compressed SVG drawing that unpacks to more than %1 MB; "
+                              "simplify it, or save it as PNG")
                         .arg(MaxTextBytes / MegaByte)};
         if (result != Z_STREAM_END)
             return {{},
-                    QStringLiteral("a damaged compressed SVG drawing (its data is cut off or "
-                                   "corrupt); save it again")};
+                    Texts::tr("a damaged compressed SVG drawing (its data is cut off or "
+                              "corrupt); save it again")};
         xml.truncate(qsizetype(m_stream.total_out));
         return {xml, {}};
     }
@@ -62,9 +69,9 @@ private:
 
 QString outsideReference(QStringView what)
 {
-    return QStringLiteral("an SVG drawing that refers to \"%1\" outside itself, which is never "
-                          "read; put that picture into the drawing itself (embedded), or give it "
-                          "as a picture of its own")
+    return Texts::tr("an SVG drawing that refers to \"%1\" outside itself, which is never "
+                     "read; put that picture into the drawing itself (embedded), or give it "
+                     "as a picture of its own")
         .arg(what.left(80));
 }
 
@@ -111,12 +118,12 @@ public:
         while (m_vetting.fault.isEmpty() && !m_xml.atEnd())
             step(m_xml.readNext());
         if (m_vetting.fault.isEmpty() && m_xml.hasError())
-            m_vetting.fault = QStringLiteral("not a well-formed SVG drawing (%1 on line %2)")
+            m_vetting.fault = Texts::tr("not a well-formed SVG drawing (%1 on line %2)")
                                   .arg(m_xml.errorString())
                                   .arg(m_xml.lineNumber());
         if (m_vetting.fault.isEmpty() && !m_sawSvg)
-            m_vetting.fault = QStringLiteral("not an SVG drawing: its outermost element is not "
-                                             "<svg>");
+            m_vetting.fault = Texts::tr("not an SVG drawing: its outermost element is not "
+                                        "<svg>");
         if (m_vetting.fault.isEmpty())
             countCopies();
         return m_vetting;
@@ -128,9 +135,9 @@ private:
         switch (token) {
         case QXmlStreamReader::DTD:
             if (!m_xml.entityDeclarations().isEmpty())
-                m_vetting.fault = QStringLiteral("an SVG drawing that declares XML entities, which "
-                                                 "can make a small file vast; save it without "
-                                                 "its DOCTYPE");
+                m_vetting.fault = Texts::tr("an SVG drawing that declares XML entities, which "
+                                            "can make a small file vast; save it without "
+                                            "its DOCTYPE");
             break;
         case QXmlStreamReader::ProcessingInstruction:
             if (m_xml.processingInstructionTarget() == u"xml-stylesheet")
@@ -161,8 +168,8 @@ private:
             return;
         }
         if (int(m_open.size()) >= MaxDepth) {
-            m_vetting.fault = QStringLiteral("an SVG drawing whose elements nest more than %1 "
-                                             "deep; simplify it, or save it as PNG")
+            m_vetting.fault = Texts::tr("an SVG drawing whose elements nest more than %1 "
+                                        "deep; simplify it, or save it as PNG")
                                   .arg(MaxDepth);
             return;
         }
@@ -210,8 +217,8 @@ private:
 
     QString tooMany() const
     {
-        return QStringLiteral("an SVG drawing of more than %1 elements (each copy that <use> "
-                              "makes counted); simplify it, or save it as PNG")
+        return Texts::tr("an SVG drawing of more than %1 elements (each copy that <use> "
+                         "makes counted); simplify it, or save it as PNG")
             .arg(MaxElements);
     }
 
@@ -244,8 +251,8 @@ private:
         m_drawn.assign(m_elements.size(), Unknown);
         const long long count = m_elements.empty() ? 0 : drawnCount(0, 0);
         if (count < 0)
-            m_vetting.fault = QStringLiteral("an SVG drawing whose <use> elements copy each other "
-                                             "in a loop, or through more than %1 steps")
+            m_vetting.fault = Texts::tr("an SVG drawing whose <use> elements copy each other "
+                                        "in a loop, or through more than %1 steps")
                                   .arg(MaxSteps);
         else if (count > MaxElements)
             m_vetting.fault = tooMany();
@@ -281,7 +288,7 @@ Text textOf(QByteArrayView bytes)
         return Inflater().inflate(bytes);
     if (bytes.size() > MaxTextBytes)
         return {{},
-                QStringLiteral("an SVG drawing of more than %1 MB; simplify it, or save it as PNG")
+                Texts::tr("an SVG drawing of more than %1 MB; simplify it, or save it as PNG")
                     .arg(MaxTextBytes / MegaByte)};
     return {bytes.toByteArray(), {}};
 }
@@ -295,12 +302,12 @@ Drawn draw(const QByteArray &xml, QSize room)
 {
     QSvgRenderer renderer(xml);
     if (!renderer.isValid())
-        return {{}, QStringLiteral("an SVG drawing that Qt SVG cannot draw")};
+        return {{}, Texts::tr("an SVG drawing that Qt SVG cannot draw")};
     QSize size = renderer.defaultSize();
     if (size.isEmpty())
         return {{},
-                QStringLiteral("an SVG drawing with no size: give its <svg> element a width "
-                               "and a height, or a viewBox")};
+                Texts::tr("an SVG drawing with no size: give its <svg> element a width "
+                          "and a height, or a viewBox")};
     size = size.scaled(room, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);

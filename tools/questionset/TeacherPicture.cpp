@@ -11,6 +11,7 @@
 #include "SvgDrawing.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageReader>
 #include <QPainter>
 
@@ -18,6 +19,12 @@
 #include <utility>
 
 namespace {
+
+// The texts of this file, for their translation.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(TeacherPicture)
+};
 
 constexpr qint64 MegaByte = 1024 * 1024;
 
@@ -113,12 +120,12 @@ std::optional<QString> rasterFault(QByteArrayView bytes, Kind kind)
 {
     const std::optional<QSize> size = headerSize(bytes, kind);
     if (!size)
-        return QStringLiteral("a damaged picture: its header is cut off");
+        return Texts::tr("a damaged picture: its header is cut off");
     if (size->isEmpty())
-        return QStringLiteral("a picture with no pixels");
+        return Texts::tr("a picture with no pixels");
     if (qint64(size->width()) * size->height() > MaxTeacherPicturePixels)
-        return QStringLiteral("%1 pixels, more than the %2 megapixels a picture may have; save "
-                              "it smaller (it is shown at most a few hundred pixels wide)")
+        return Texts::tr("%1 pixels, more than the %2 megapixels a picture may have; save "
+                         "it smaller (it is shown at most a few hundred pixels wide)")
             .arg(sizeText(*size))
             .arg(MaxTeacherPicturePixels / 1'000'000);
     return std::nullopt;
@@ -128,19 +135,19 @@ QString jpegFault(const PictureFailure &failure)
 {
     switch (failure.codecCode()) {
     case JpegCodec::OverWorkBudget:
-        return QStringLiteral("a JPEG picture whose scans claim far more decoding work than their "
-                              "data holds (JPEG error #1002), as only a damaged or forged file's "
-                              "do; save it again as a new JPEG or PNG file");
+        return Texts::tr("a JPEG picture whose scans claim far more decoding work than their "
+                         "data holds (JPEG error #1002), as only a damaged or forged file's "
+                         "do; save it again as a new JPEG or PNG file");
     case JpegCodec::TooManyScans:
-        return QStringLiteral("a JPEG picture of more than %1 scans (JPEG error #1000); save it "
-                              "again as a new JPEG or PNG file")
+        return Texts::tr("a JPEG picture of more than %1 scans (JPEG error #1000); save it "
+                         "again as a new JPEG or PNG file")
             .arg(JpegCodec::MaxScans);
     case JpegCodec::OverMemoryCode:
-        return QStringLiteral("a progressive JPEG picture whose decoding needs more than %1 MB "
-                              "(JPEG error #49); save it smaller, or as a baseline JPEG")
+        return Texts::tr("a progressive JPEG picture whose decoding needs more than %1 MB "
+                         "(JPEG error #49); save it smaller, or as a baseline JPEG")
             .arg(JpegCodec::MaxMemory / MegaByte);
     default:
-        return QStringLiteral("a damaged or unsupported JPEG picture (%1); save it again")
+        return Texts::tr("a damaged or unsupported JPEG picture (%1); save it again")
             .arg(failure.message());
     }
 }
@@ -150,19 +157,19 @@ QString unreadable(const QString &path, const PictureFailure &failure)
 {
     const PathTarget target = lookAtPath(path);
     if (!target.exists)
-        return QStringLiteral("there is no such file; check the name, which is read beside the "
-                              "text");
+        return Texts::tr("there is no such file; check the name, which is read beside the "
+                         "text");
     if (target.link == PathTarget::Link::Loops)
-        return QStringLiteral("a symbolic link that leads round in a loop; point it at the "
-                              "picture");
+        return Texts::tr("a symbolic link that leads round in a loop; point it at the "
+                         "picture");
     if (target.link == PathTarget::Link::Dangling)
-        return QStringLiteral("a symbolic link to a file that does not exist");
+        return Texts::tr("a symbolic link to a file that does not exist");
     if (!target.regular)
-        return QStringLiteral("%1, not a picture file; name a picture file").arg(target.typeName);
+        return Texts::tr("%1, not a picture file; name a picture file").arg(target.typeName);
     if (failure.kind() == PictureFailure::Kind::FileTooLarge)
-        return QStringLiteral("larger than %1 MB, the largest picture file read; save it smaller")
+        return Texts::tr("larger than %1 MB, the largest picture file read; save it smaller")
             .arg(MaxPictureFileBytes / MegaByte);
-    return QStringLiteral("cannot be read (%1)").arg(failure.message());
+    return Texts::tr("cannot be read (%1)").arg(failure.message());
 }
 
 // A file's bytes, read within the program's file cap, with what they are.
@@ -189,10 +196,10 @@ PictureBytes readBytes(const QString &path)
     }
     bytes.kind = kindOf(bytes.view());
     if (bytes.data.empty())
-        bytes.fault = QStringLiteral("an empty file");
+        bytes.fault = Texts::tr("an empty file");
     else if (bytes.kind == Kind::Unknown)
-        bytes.fault = QStringLiteral("not a picture of a kind that can be read; save it as PNG, "
-                                     "JPEG, GIF, BMP or SVG");
+        bytes.fault = Texts::tr("not a picture of a kind that can be read; save it as PNG, "
+                                "JPEG, GIF, BMP or SVG");
     return bytes;
 }
 
@@ -232,17 +239,17 @@ std::optional<QString> embeddedFault(QByteArrayView bytes)
 {
     const Kind kind = kindOf(bytes);
     if (kind == Kind::Unknown || kind == Kind::Drawing)
-        return QStringLiteral("an SVG drawing that carries a picture of a kind that cannot be "
-                              "read; embed PNG, JPEG, GIF or BMP pictures only");
+        return Texts::tr("an SVG drawing that carries a picture of a kind that cannot be "
+                         "read; embed PNG, JPEG, GIF or BMP pictures only");
     if (kind == Kind::Jpeg) {
         const auto data = std::span(reinterpret_cast<const std::uint8_t *>(bytes.data()),
                                     std::size_t(bytes.size()));
         if (const QString fault = decodeJpeg(data, QSize(1, 1)).fault; !fault.isEmpty())
-            return QStringLiteral("an SVG drawing that carries %1").arg(fault);
+            return Texts::tr("an SVG drawing that carries %1").arg(fault);
         return std::nullopt;
     }
     if (const std::optional<QString> fault = rasterFault(bytes, kind))
-        return QStringLiteral("an SVG drawing that carries %1").arg(*fault);
+        return Texts::tr("an SVG drawing that carries %1").arg(*fault);
     return std::nullopt;
 }
 
@@ -281,9 +288,9 @@ TeacherPicture decodeRaster(const PictureBytes &bytes, QSize room)
         reader.setScaledSize(size.scaled(room, Qt::KeepAspectRatio));
     QImage image = reader.read();
     if (image.isNull())
-        return {{},
-                QStringLiteral("a damaged picture that cannot be decoded (%1)")
-                    .arg(reader.errorString())};
+        return {
+            {},
+            Texts::tr("a damaged picture that cannot be decoded (%1)").arg(reader.errorString())};
     return {image, {}};
 }
 

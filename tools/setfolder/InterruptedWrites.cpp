@@ -8,10 +8,18 @@
 #include "ReadableFile.h"
 #include "StagingFolder.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <optional>
 
 namespace {
+
+// The texts of this file, for their translation.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(PictureFolder)
+};
 
 constexpr qsizetype MostRecordBytes = 1024 * 1024;
 
@@ -70,11 +78,11 @@ QString LeftStaging::mend()
     if (!record) {
         // Stopped before its record was whole, the writer had moved nothing.
         if (movedNothing())
-            return removed(QStringLiteral("an interrupted write had not moved anything yet; the "
-                                          "folder is as it was"));
-        return left(bytes ? QStringLiteral("its record of the move cannot be read")
-                          : QStringLiteral("it holds old pictures but no record of where they "
-                                           "were"));
+            return removed(Texts::tr("an interrupted write had not moved anything yet; the "
+                                     "folder is as it was"));
+        return left(bytes ? Texts::tr("its record of the move cannot be read")
+                          : Texts::tr("it holds old pictures but no record of where they "
+                                      "were"));
     }
     // The files move in the record's order: those no longer staged before the first still
     // staged were moved into place; one missing after it is lost.
@@ -97,14 +105,14 @@ QString LeftStaging::finish(const MoveRecord &record)
         if (!StagingFolder::holds(m_staging, entry.name))
             continue;
         if (const SystemOutcome failure = m_staging.moveTo(entry.name, m_folder))
-            return left(QStringLiteral("cannot put the new %1 in place: %2")
-                            .arg(entry.name, failure->reason));
+            return left(
+                Texts::tr("cannot put the new %1 in place: %2").arg(entry.name, failure->reason));
         ++moved;
     }
     if (const SystemOutcome failure = m_folder.flush())
-        return left(QStringLiteral("cannot flush the folder to disk: %1").arg(failure->reason));
-    return removed(QStringLiteral("an interrupted write of %1 pictures was finished (%2 of them "
-                                  "were still to move); the folder holds the new set whole")
+        return left(Texts::tr("cannot flush the folder to disk: %1").arg(failure->reason));
+    return removed(Texts::tr("an interrupted write of %1 pictures was finished (%2 of them "
+                             "were still to move); the folder holds the new set whole")
                        .arg(record.entries.size())
                        .arg(moved));
 }
@@ -115,17 +123,16 @@ QString LeftStaging::putBack(const MoveRecord &record, qsizetype moved, int lost
         const QString &name = record.entries[index].name;
         if (index < moved && StagingFolder::holds(m_folder, name))
             if (const SystemOutcome failure = m_folder.moveTo(name, m_staging))
-                return left(QStringLiteral("cannot take the new %1 out again: %2")
-                                .arg(name, failure->reason));
+                return left(
+                    Texts::tr("cannot take the new %1 out again: %2").arg(name, failure->reason));
         if (m_previous.isOpen() && StagingFolder::holds(m_previous, name))
             if (const SystemOutcome failure = m_previous.moveTo(name, m_folder))
-                return left(
-                    QStringLiteral("cannot put the old %1 back: %2").arg(name, failure->reason));
+                return left(Texts::tr("cannot put the old %1 back: %2").arg(name, failure->reason));
     }
     if (const SystemOutcome failure = m_folder.flush())
-        return left(QStringLiteral("cannot flush the folder to disk: %1").arg(failure->reason));
-    return removed(QStringLiteral("an interrupted write could not be finished, as %1 of its new "
-                                  "pictures are gone; every old picture was put back")
+        return left(Texts::tr("cannot flush the folder to disk: %1").arg(failure->reason));
+    return removed(Texts::tr("an interrupted write could not be finished, as %1 of its new "
+                             "pictures are gone; every old picture was put back")
                        .arg(lost));
 }
 
@@ -135,14 +142,14 @@ QString LeftStaging::removed(const QString &done)
     m_staging.close();
     if (!StagingFolder::remove(m_folder, m_name))
         return m_folderPath + QStringLiteral(": ") + done +
-               QStringLiteral(", but %1 holds files of someone else's and stays").arg(where());
+               Texts::tr(", but %1 holds files of someone else's and stays").arg(where());
     return m_folderPath + QStringLiteral(": ") + done;
 }
 
 QString LeftStaging::left(const QString &why) const
 {
-    return QStringLiteral("%1: an interrupted write left %2, which is left as it is: %3; move its "
-                          "files back by hand")
+    return Texts::tr("%1: an interrupted write left %2, which is left as it is: %3; move its "
+                     "files back by hand")
         .arg(m_folderPath, where(), why);
 }
 

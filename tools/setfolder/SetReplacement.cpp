@@ -6,9 +6,16 @@
 #include "InterruptsHeld.h"
 #include "StagingFolder.h"
 
+#include <QCoreApplication>
 #include <QRandomGenerator>
 
 namespace {
+
+// The texts of this file, for their translation.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(PictureFolder)
+};
 
 QString because(const QString &what, const SystemError &error)
 {
@@ -42,8 +49,7 @@ std::optional<QString> SetReplacement::makeStagingFolder()
         if (failure->kind != SystemError::Kind::NameTaken)
             break;
     }
-    return because(QStringLiteral("cannot make a staging folder in %1").arg(m_folderPath),
-                   *failure);
+    return because(Texts::tr("cannot make a staging folder in %1").arg(m_folderPath), *failure);
 }
 
 SystemOutcome SetReplacement::openStagingFolder()
@@ -66,17 +72,16 @@ std::optional<QString> SetReplacement::stage(const QList<PictureFile> &files,
         return failure;
     for (const PictureFile &file : files) {
         if (interrupts.pending())
-            return QStringLiteral("interrupted while writing into %1").arg(m_folderPath);
+            return Texts::tr("interrupted while writing into %1").arg(m_folderPath);
         // Remembered first, so that a file cut short is removed with the rest.
         m_staged << file.name;
         if (const SystemOutcome failure = m_staging.writeNewFile(file.name, file.jpeg))
-            return QStringLiteral("cannot write %1 into %2: %3")
+            return Texts::tr("cannot write %1 into %2: %3")
                 .arg(file.name, m_folderPath, failure->reason);
     }
     if (const SystemOutcome failure = m_staging.flush())
-        return because(
-            QStringLiteral("cannot flush the new pictures to disk in %1").arg(m_folderPath),
-            *failure);
+        return because(Texts::tr("cannot flush the new pictures to disk in %1").arg(m_folderPath),
+                       *failure);
     return std::nullopt;
 }
 
@@ -91,7 +96,7 @@ std::optional<QString> SetReplacement::record(const QStringList &present)
     if (!failure)
         failure = m_staging.flush();
     if (failure)
-        return because(QStringLiteral("cannot record the move in %1").arg(m_folderPath), *failure);
+        return because(Texts::tr("cannot record the move in %1").arg(m_folderPath), *failure);
     return std::nullopt;
 }
 
@@ -103,20 +108,19 @@ std::optional<QString> SetReplacement::replace(const QStringList &present)
         Move &move = m_moves.emplace_back(Move{name});
         if (present.contains(name)) {
             if (const SystemOutcome failure = m_folder.moveTo(name, m_previous))
-                return undone(because(
-                    QStringLiteral("cannot move the old %1 aside in %2").arg(name, m_folderPath),
-                    *failure));
+                return undone(
+                    because(Texts::tr("cannot move the old %1 aside in %2").arg(name, m_folderPath),
+                            *failure));
             move.oldAside = true;
         }
         if (const SystemOutcome failure = m_staging.moveTo(name, m_folder))
-            return undone(because(
-                QStringLiteral("cannot put the new %1 in place in %2").arg(name, m_folderPath),
-                *failure));
+            return undone(
+                because(Texts::tr("cannot put the new %1 in place in %2").arg(name, m_folderPath),
+                        *failure));
         move.newInPlace = true;
     }
     if (const SystemOutcome failure = m_folder.flush())
-        return undone(
-            because(QStringLiteral("cannot flush %1 to disk").arg(m_folderPath), *failure));
+        return undone(because(Texts::tr("cannot flush %1 to disk").arg(m_folderPath), *failure));
     return std::nullopt;
 }
 
@@ -124,13 +128,13 @@ std::optional<QString> SetReplacement::undone(const QString &failure)
 {
     const Undone undoing = undo();
     if (undoing.lost == 0)
-        return failure + QStringLiteral("; the folder is as it was");
+        return failure + Texts::tr("; the folder is as it was");
     const QString lost = undoing.lost == 1 ? QStringLiteral("1 picture")
                                            : QStringLiteral("%1 pictures").arg(undoing.lost);
     if (!undoing.oldKept)
-        return failure + QStringLiteral("; %1 could not be put back").arg(lost);
-    return failure + QStringLiteral("; %1 could not be put back (the old files are kept in "
-                                    "%2/%3/previous)")
+        return failure + Texts::tr("; %1 could not be put back").arg(lost);
+    return failure + Texts::tr("; %1 could not be put back (the old files are kept in "
+                               "%2/%3/previous)")
                          .arg(lost, m_folderPath, m_stagingName);
 }
 

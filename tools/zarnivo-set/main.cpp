@@ -13,6 +13,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QList>
@@ -25,6 +26,12 @@
 #include <optional>
 
 namespace {
+
+// The texts of this file, for their translation.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(ZarnivoSet)
+};
 
 enum ExitStatus { Written = 0, BadInput = 1, CannotStart = ToolCommandLine::Usage };
 
@@ -40,8 +47,10 @@ void printErrors(QTextStream &err, const QString &source, const QList<SourceErro
         err << ": " << error.message << "\n";
     }
     if (errors.size() > MostErrorsShown)
-        err << source << ": " << errors.size() - MostErrorsShown << " more faults\n";
-    err << "zarnivo-set: nothing written\n";
+        err << Texts::tr("%1: %n more faults", nullptr, int(errors.size() - MostErrorsShown))
+                   .arg(source)
+            << "\n";
+    err << "zarnivo-set: " << Texts::tr("nothing written") << "\n";
 }
 
 } // namespace
@@ -55,25 +64,24 @@ int main(int argc, char *argv[])
     // Its texts follow the language of the system, Ukrainian under uk_UA.
     const std::unique_ptr<QTranslator> texts = installToolTranslation(QLocale::system());
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(Texts::tr(
         "Draws the 240 question pictures of a Zarnivo test from a question-set text.\nExit "
-        "status: 0 when written, 1 for faults in the text or a folder that cannot be written "
-        "(the folder is then as it was), 2 for a wrong command line or a text that cannot be "
-        "read."));
+        "status: 0 when written, 1 for faults in the text or a folder that cannot be "
+        "written (the folder is then as it was), 2 for a wrong command line or a text "
+        "that cannot be read."));
     const QCommandLineOption force(QStringLiteral("force"),
-                                   QStringLiteral("Replace question pictures already in the "
-                                                  "folder."));
+                                   Texts::tr("Replace question pictures already in the folder."));
     parser.addOption(force);
     const QCommandLineOption proof(
         QStringLiteral("proof"),
-        QStringLiteral("Also write a proof sheet: every question with its seven answers as the "
-                       "pupil sees them, the right one marked, as a PDF."),
+        Texts::tr("Also write a proof sheet: every question with its seven answers as the pupil "
+                  "sees them, the right one marked, as a PDF."),
         QStringLiteral("FILE.pdf"));
     parser.addOption(proof);
     parser.addPositionalArgument(QStringLiteral("source"),
-                                 QStringLiteral("The question-set text (UTF-8)."));
+                                 Texts::tr("The question-set text (UTF-8)."));
     parser.addPositionalArgument(QStringLiteral("folder"),
-                                 QStringLiteral("The folder the pictures go into."));
+                                 Texts::tr("The folder the pictures go into."));
     ToolCommandLine commandLine(parser);
     if (const auto status = commandLine.read(2, 2))
         return *status;
@@ -84,7 +92,7 @@ int main(int argc, char *argv[])
     const QString &folder = arguments[1];
     const SourceFile file = SourceFile::read(source);
     if (!file.failure.isEmpty()) {
-        err << "zarnivo-set: cannot read " << source << ": " << file.failure << "\n";
+        err << "zarnivo-set: " << Texts::tr("cannot read %1: %2").arg(source, file.failure) << "\n";
         return CannotStart;
     }
 
@@ -101,7 +109,8 @@ int main(int argc, char *argv[])
     if (!refusal && !proofSheet.isEmpty())
         refusal = proofSheetRefusal(proofSheet, inputs, folder);
     if (refusal) {
-        err << "zarnivo-set: " << *refusal << "\nzarnivo-set: nothing written\n";
+        err << "zarnivo-set: " << *refusal << "\nzarnivo-set: " << Texts::tr("nothing written")
+            << "\n";
         return CannotStart;
     }
     const DrawnImages drawn = drawQuestionImages(set);
@@ -112,7 +121,8 @@ int main(int argc, char *argv[])
     if (!proofSheet.isEmpty()) {
         if (const auto failure =
                 writeProofSheet(proofSheet, QFileInfo(source).fileName(), drawn.questions)) {
-            err << "zarnivo-set: " << *failure << "\nzarnivo-set: nothing written\n";
+            err << "zarnivo-set: " << *failure << "\nzarnivo-set: " << Texts::tr("nothing written")
+                << "\n";
             return BadInput;
         }
     }
@@ -125,12 +135,14 @@ int main(int argc, char *argv[])
         for (const QString &line : failure->split(QLatin1Char('\n')))
             err << "zarnivo-set: " << line << "\n";
         if (!proofSheet.isEmpty())
-            err << "zarnivo-set: the proof sheet " << proofSheet << " was written all the same\n";
+            err << "zarnivo-set: "
+                << Texts::tr("the proof sheet %1 was written all the same").arg(proofSheet) << "\n";
         return BadInput;
     }
     QTextStream out(stdout);
-    out << "zarnivo-set: " << files.size() << " pictures written into " << folder << "\n";
+    out << "zarnivo-set: "
+        << Texts::tr("%n pictures written into %1", nullptr, int(files.size())).arg(folder) << "\n";
     if (!proofSheet.isEmpty())
-        out << "zarnivo-set: proof sheet written to " << proofSheet << "\n";
+        out << "zarnivo-set: " << Texts::tr("proof sheet written to %1").arg(proofSheet) << "\n";
     return Written;
 }
