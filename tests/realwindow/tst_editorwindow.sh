@@ -6,7 +6,7 @@
 # pictures zarnivo-set draws; Ctrl+Shift+S opens the save dialog; Ctrl+E saves the test into a
 # new folder typed in the file dialog, which makes it, and shows the check's verdict; the folder
 # holds what zarnivo-set draws, byte for byte, passes zarnivo-check, and the test program started
-# in it shows one of its questions after F2.
+# in it shows its title banner on a click and one of its questions after F2.
 #   tst_editorwindow.sh ZARNIVO_EDITOR ZARNIVO ZARNIVO_SET ZARNIVO_CHECK SAMPLE_SOURCE
 # Exits 77 (skipped) where the X tools are absent; scripts/deps installs them.
 set -euo pipefail
@@ -130,6 +130,20 @@ eval "$(xdotool getwindowgeometry --shell "$program_window")"
 menu=$((HEIGHT - 526))
 wait_for "the test program to take the keyboard" \
     '[ "$(xdotool getwindowfocus 2>/dev/null || true)" = "$program_window" ]'
+
+# A click on the title banner shows the lower banner the editor wrote, and no error box.
+xdotool mousemove --window "$program_window" 400 $((menu + 130)) click 1
+banner_shown() {
+    import -window "$program_window" "$work/banner.png"
+    local error
+    error=$(distance "$work/banner.png" "785x247+1+$((260 + menu))" "$work/saved/ZasPol_Soavtor.jpg")
+    awk -v e="$error" 'BEGIN { exit !(e < 0.05) }' || { why_not="distance $error"; return 1; }
+}
+wait_for "the lower title banner" banner_shown
+[ "$(xdotool search --onlyvisible --name '^Zarnivo$' | wc -l)" = 1 ] ||
+    fail "a click on the title banner brought up a second window"
+echo "the title banner opens the banner the editor wrote"
+
 xdotool key F2
 # Whether the test program shows one of the saved folder's questions; sets shown to its number.
 saved_question_shown() {
