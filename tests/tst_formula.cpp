@@ -329,8 +329,9 @@ void FormulaTest::everySpellingOfASymbolIsThatSymbol()
     QCOMPARE(formulaText(typed), formulaText(plain));
     QCOMPARE(formulaKey(typed), formulaKey(plain));
     QVERIFY2(formulaText(typed).contains(symbol), qPrintable(formulaText(typed)));
-    // A relation and a binary sign are spaced apart differently.
     QCOMPARE(drawn("a " + spelling + " b"), drawn("a " + symbol + " b"));
+    // First, a binary sign is a sign of what follows and a relation is not.
+    QCOMPARE(formulaText(treeOf(spelling + " b")), formulaText(treeOf(symbol + " b")));
 }
 
 void FormulaTest::faults_data()
