@@ -20,8 +20,8 @@ struct File
 // A 1 KB greyscale arithmetic-coded progressive file claiming 11000 x 11000 pixels and 100
 // scans, which took seconds to decode before the decoding budget.
 File costlyProgressive();
-// Refinement scans over 7000 x 7000 blocks, with comments enough for the budget's absolute cap:
-// the slowest file the budget lets decode until it is spent.
+// Refinement scans over 7000 x 7000 blocks, padded with comments, which once earned it the
+// decoding budget's cap and now earn nothing.
 File costlyAtTheCap();
 // A small picture with a hole after it, `size` bytes in all.
 File padded(qint64 size);
