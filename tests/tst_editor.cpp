@@ -25,6 +25,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
@@ -232,6 +233,7 @@ private slots:
     void redrawsOnlyWhatChanged();
     void faultAppearsAtItsLineAndGoes_data();
     void faultAppearsAtItsLineAndGoes();
+    void readsAndSavesALineWhole();
     void savesAFolderZarnivoCheckAccepts();
     void offersToRewriteSlowArtwork();
     void refusesToSaveAFaultyTest();
@@ -394,6 +396,37 @@ void EditorTest::faultAppearsAtItsLineAndGoes()
     QCOMPARE(faultLines(editor), QList<int>());
     QCOMPARE(underlinedLines(editor), QList<int>());
     QVERIFY(questionEntry(editor, question - 1).startsWith(QStringLiteral("✓")));
+}
+
+// A line or paragraph separator pasted from a web page stays inside its line: the editor finds
+// the fault zarnivo-set finds, at the same line, and saving keeps the line as it was.
+void EditorTest::readsAndSavesALineWhole()
+{
+    ScratchFolder folder;
+    QByteArray text = questions(1, 30);
+    text.replace("Q: q2\n", "Q: q2\u2028two\n");
+    folder.writeBytes("set.txt", text);
+    Editor editor;
+    QVERIFY(editor.window.openFile(folder.filePath("set.txt")));
+    QCOMPARE(faultLines(editor), QList<int>{9});
+    QCOMPARE(editor.text()->blockCount(), text.count('\n') + 1);
+    QVERIFY(editor.window.faultList()->item(0)->text().contains("a line separator (U+2028)"));
+    const ToolRun tool = runTool(ZARNIVO_SET, {folder.filePath("set.txt"), folder.filePath("out")});
+    QVERIFY2(tool.err.contains("set.txt:9: a line separator (U+2028)"), qPrintable(tool.err));
+
+    // A paragraph separator pasted goes into the line as well, not onto a new one.
+    editor.text()->goToLine(17);
+    QApplication::clipboard()->setText(QStringLiteral("Q: q3\u2029three"));
+    QTest::keyClick(editor.text(), Qt::Key_V, Qt::ControlModifier);
+    editor.waitForReview();
+    QCOMPARE(faultLines(editor), (QList<int>{9, 17}));
+    QCOMPARE(editor.text()->blockCount(), text.count('\n') + 1);
+
+    QTest::keyClick(editor.text(), Qt::Key_S, Qt::ControlModifier);
+    const QByteArray saved = fileBytes(folder.filePath("set.txt"));
+    QCOMPARE(saved.left(text.indexOf("Q: q3")), text.left(text.indexOf("Q: q3")));
+    QVERIFY(saved.contains("Q: q2\u2028two\n"));
+    QCOMPARE(saved.count('\n'), text.count('\n'));
 }
 
 void EditorTest::savesAFolderZarnivoCheckAccepts()

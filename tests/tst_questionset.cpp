@@ -174,6 +174,15 @@ void QuestionSetTest::faults_data()
                                    << QStringList{"17: question 2 has more than 7 answers"};
     QTest::newRow("empty answer") << source(30, {{12, {"A:   "}}})
                                   << QStringList{"12: answer 3 of question 2 is empty"};
+    // Read alike by zarnivo-set and the editor, which keeps both inside the line.
+    QTest::newRow("line separator inside a question")
+        << source(30, {{9, {"Q: sin alpha\u2028+ 1"}}})
+        << QStringList{"9: a line separator (U+2028) in \"Q: sin alpha\uFFFD+ 1\"; a question or "
+                       "an answer is one line: put a space there"};
+    QTest::newRow("paragraph separator inside an answer")
+        << source(30, {{3, {"A: cos\u2029alpha"}}})
+        << QStringList{"3: a line separator (U+2029) in \"A: cos\uFFFDalpha\"; a question or an "
+                       "answer is one line: put a space there"};
     QTest::newRow("empty question")
         << source(30, {{9, {"Q:"}}}) << QStringList{"9: question 2 is empty"};
     QTest::newRow("same answer, spelled and spaced otherwise")
@@ -326,6 +335,8 @@ void QuestionSetTest::textIsWhatThePictureShows_data()
     QTest::newRow("no-break space is a space") << QByteArray("cos\u00A0\u00A0alpha") << "cos α";
     QTest::newRow("tab is a space") << QByteArray("cos\talpha") << "cos α";
     QTest::newRow("tab in a sentence") << QByteArray("Столиця\tУкраїни") << "Столиця України";
+    QTest::newRow("mathematical italic letters") << QByteArray("𝑥 + 𝑦") << "x + y";
+    QTest::newRow("italic h outside their block") << QByteArray("ℎ") << "h";
 }
 
 void QuestionSetTest::textIsWhatThePictureShows()
@@ -695,6 +706,19 @@ void QuestionSetTest::drawsEveryPictureOrNone_data()
         << source(30, {{12, {"A: " + terms + " + " + terms}}})
         << QStringList{"12: \"= sin α + cos α + tg α + ctg α + sin α + cos α + tg α + ctg α\" does "
                        "not fit its 350 × 70 picture even at 18 px; shorten it"};
+    QTest::newRow("letters beyond U+FFFF, as an equation editor pastes them")
+        << source(30, {{2, {"A: 𝑥"}},
+                       {3, {"A: 𝑦"}},
+                       {4, {"A: 𝑧"}},
+                       {5, {"A: 𝑎"}},
+                       {6, {"A: 𝑏"}},
+                       {7, {"A: 𝑐"}},
+                       {8, {"A: 𝑑"}}})
+        << QStringList{};
+    QTest::newRow("a letter no typeface holds")
+        << source(30, {{12, {"A: 😀 + 1"}}})
+        << QStringList{"12: the letter U+1F600 (😀) cannot be drawn: no typeface of the "
+                       "pictures holds it; write it otherwise"};
     QTest::newRow("question too long")
         << source(30, {{233, {"Q: " + terms + " + " + terms + " + " + terms}}})
         << QStringList{

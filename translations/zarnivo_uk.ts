@@ -1030,6 +1030,10 @@
         <translation>керівний символ (%1) у «%2»; малюнок не може його показати</translation>
     </message>
     <message>
+        <source>a line separator (%1) in "%2"; a question or an answer is one line: put a space there</source>
+        <translation>роздільник рядків (%1) у «%2»; питання чи відповідь займає один рядок: поставте там пропуск</translation>
+    </message>
+    <message>
         <source>expected "Q: question", "A: answer", a comment starting with "#" or a blank line</source>
         <translation>очікувано «Q: питання», «A: відповідь», коментар, що починається з «#», або порожній рядок</translation>
     </message>

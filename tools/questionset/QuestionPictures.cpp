@@ -8,6 +8,7 @@
 #include "FormulaText.h"
 #include "JpegWriter.h"
 #include "PicturePlaces.h"
+#include "ShownText.h"
 #include "TeacherPicture.h"
 
 #include <QPainter>
@@ -101,6 +102,19 @@ FormulaNode shownFormula(const PlannedPicture &picture)
 {
     return picture.equalsSign ? withEquals(picture.source.formula, picture.kind)
                               : picture.source.formula;
+}
+
+// Why `text` cannot be drawn: a character no face of the pictures holds, which another face
+// would show as a box or a "�"; empty when it can.
+QString unsetLetterFault(const QString &text)
+{
+    for (const char32_t c : QStringView(text).toUcs4()) {
+        if (!QChar::isSpace(c) && !canSet(c))
+            return QStringLiteral("the letter %1 (%2) cannot be drawn: no typeface of the "
+                                  "pictures holds it; write it otherwise")
+                .arg(codePointName(c), QString::fromUcs4(&c, 1));
+    }
+    return {};
 }
 
 QByteArray encoded(const QImage &image)
@@ -225,6 +239,8 @@ DrawnPicture drawImage(const PlannedPicture &picture)
         return {{}, fault};
     if (picture.source.isPicture())
         return drawnTeacherPicture(picture, style);
+    if (const QString fault = unsetLetterFault(picture.text); !fault.isEmpty())
+        return {{}, fault};
     const std::optional<FormulaLayout> layout = fitted(picture, style.designPixels);
     if (!layout)
         return {{}, tooLargeFault(picture)};
@@ -241,6 +257,12 @@ QList<DrawnPicture> drawQuestionPictures(const QList<PlannedPicture> &pictures)
             drawn[i] = drawImage(pictures[i]);
     }
     drawAnswersAlike(pictures, drawn);
+    for (qsizetype i = 0; i < pictures.size(); ++i) {
+        if (pictures[i].source.isPicture())
+            continue;
+        if (const QString fault = unsetLetterFault(pictures[i].text); !fault.isEmpty())
+            drawn[i] = {{}, fault};
+    }
     return drawn;
 }
 

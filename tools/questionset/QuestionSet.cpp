@@ -102,6 +102,11 @@ void Reader::readLine(const QString &line, int number)
     if (const auto control = firstControlCharacter(shown.trimmed()))
         fail(number, Texts::tr("a control character (%1) in \"%2\"; a picture cannot show it")
                          .arg(codePointName(*control), excerpt(shown.trimmed())));
+    // Both tools read a line whole: a line or paragraph separator inside it is no line end.
+    if (const auto separator = firstLineSeparator(shown))
+        fail(number, Texts::tr("a line separator (%1) in \"%2\"; a question or an answer is one "
+                               "line: put a space there")
+                         .arg(codePointName(*separator), excerpt(shown.trimmed())));
     if (source.kind == SourceLine::Kind::Unknown) {
         fail(number, Texts::tr("expected \"Q: question\", \"A: answer\", a comment "
                                "starting with \"#\" or a blank line"));
@@ -153,10 +158,11 @@ SourceText Reader::entry(const QString &typed, int line)
         return {typed, line, {}, {}};
     }
     const QString text = formulaText(parsed.tree);
-    if (text.size() > QuestionSet::MaxTextLength)
+    const qsizetype length = codePointCount(text);
+    if (length > QuestionSet::MaxTextLength)
         fail(line, Texts::tr("a text of %1 characters, too long for a picture (at most "
                              "%2): \"%3\"")
-                       .arg(text.size())
+                       .arg(length)
                        .arg(QuestionSet::MaxTextLength)
                        .arg(excerpt(text)));
     return {text, line, std::move(parsed.tree), {}};

@@ -41,6 +41,13 @@ bool isIgnorable(char32_t c)
                        [c](const auto &range) { return c >= range.first && c <= range.second; });
 }
 
+// The letters and digits of Unicode's block of mathematical alphanumerics, and the italic h
+// that stands outside it: each is a plain letter or digit in a style.
+bool isMathematicalAlphanumeric(char32_t c)
+{
+    return (c >= 0x1D400 && c <= 0x1D7FF) || c == 0x210E;
+}
+
 bool isControl(char32_t c)
 {
     return c != U'\t' && QChar::category(c) == QChar::Other_Control;
@@ -117,7 +124,9 @@ QString shownText(const QString &typed)
     QString visible;
     visible.reserve(typed.size());
     for (const char32_t c : QStringView(typed).toUcs4()) {
-        if (!isIgnorable(c))
+        if (isMathematicalAlphanumeric(c))
+            visible += QString::fromUcs4(&c, 1).normalized(QString::NormalizationForm_KC);
+        else if (!isIgnorable(c))
             visible += QString::fromUcs4(&c, 1);
     }
     return visible.normalized(QString::NormalizationForm_C);
@@ -130,6 +139,20 @@ std::optional<char32_t> firstControlCharacter(const QString &text)
             return c;
     }
     return std::nullopt;
+}
+
+std::optional<char32_t> firstLineSeparator(const QString &text)
+{
+    for (const char32_t c : QStringView(text).toUcs4()) {
+        if (c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            return c;
+    }
+    return std::nullopt;
+}
+
+qsizetype codePointCount(const QString &text)
+{
+    return QStringView(text).toUcs4().size();
 }
 
 QString lookAlikeKey(const QString &shown)
@@ -153,7 +176,7 @@ QString excerpt(const QString &text, qsizetype length)
     QString start = text.left(cut);
     start.replace(QLatin1Char('\t'), QLatin1Char(' '));
     for (QChar &c : start) {
-        if (isControl(c.unicode()))
+        if (isControl(c.unicode()) || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
             c = QChar::ReplacementCharacter;
     }
     return cut < text.size() ? start + QStringLiteral("…") : start;

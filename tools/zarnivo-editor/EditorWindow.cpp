@@ -352,7 +352,7 @@ bool EditorWindow::openFile(const QString &path)
             return false;
         text = *legacy;
     }
-    m_editor->setPlainText(text);
+    m_editor->setSourceText(text);
     setFilePath(path);
     // A converted text is saved as UTF-8 only when the teacher saves it.
     m_editor->document()->setModified(converted);
@@ -408,7 +408,7 @@ void EditorWindow::importQuestions()
                         EditorTexts::notUtf8().arg(path));
         return;
     }
-    m_editor->setPlainText(imported.text);
+    m_editor->setSourceText(imported.text);
     setFilePath(QString());
     m_editor->document()->setModified(true);
     m_testFolder.clear();
@@ -478,7 +478,7 @@ bool EditorWindow::saveAs()
 bool EditorWindow::saveTo(const QString &path)
 {
     // The old text stays whole until the new one is written in full.
-    if (const auto failure = writeWholeFile(path, m_editor->toPlainText().toUtf8())) {
+    if (const auto failure = writeWholeFile(path, m_editor->sourceText().toUtf8())) {
         m_prompts->tell(this, Tone::Failure, EditorTexts::title(),
                         EditorTexts::cannotSave().arg(path, *failure));
         return false;
@@ -560,7 +560,7 @@ bool EditorWindow::saveTestToFolder()
         return false;
     }
     m_testFolder = folder;
-    m_textOfTestFolder = m_editor->toPlainText();
+    m_textOfTestFolder = m_editor->sourceText();
     const FolderCheck check(folder);
     m_prompts->tell(
         this, check.isReady() ? Tone::Information : Tone::Warning, EditorTexts::savedTitle(),
@@ -589,7 +589,7 @@ void EditorWindow::offerToRewriteSlowPictures(const QString &folder)
 bool EditorWindow::testIsWritten()
 {
     // The pupil takes the test as it stands now, so a changed text is written out first.
-    return (!m_testFolder.isEmpty() && m_editor->toPlainText() == m_textOfTestFolder) ||
+    return (!m_testFolder.isEmpty() && m_editor->sourceText() == m_textOfTestFolder) ||
            saveTestToFolder();
 }
 
@@ -703,7 +703,7 @@ void EditorWindow::reviewNow()
 void EditorWindow::review()
 {
     // Picture files are named from the text's folder, as zarnivo-set names them.
-    m_draft.update(m_editor->toPlainText().toUtf8(),
+    m_draft.update(m_editor->sourceText().toUtf8(),
                    m_path.isEmpty() ? QString() : QFileInfo(m_path).absolutePath());
     m_editor->showFaults(m_draft.faults());
     m_faults->showFaults(m_draft.faults());

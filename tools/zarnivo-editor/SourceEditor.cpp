@@ -12,6 +12,7 @@
 #include <QFontDatabase>
 #include <QHelpEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -58,6 +59,38 @@ SourceEditor::SourceEditor(QWidget *parent)
             [this] { setViewportMargins(lineNumberWidth(), 0, 0, 0); });
     connect(this, &QPlainTextEdit::updateRequest, this, &SourceEditor::updateLineNumberArea);
     setViewportMargins(lineNumberWidth(), 0, 0, 0);
+}
+
+namespace {
+
+// A paragraph separator kept inside its line: the editor's document would start a line there.
+QString withSeparatorsInLine(QString text)
+{
+    return text.replace(QChar::ParagraphSeparator, QChar::LineSeparator);
+}
+
+} // namespace
+
+QString SourceEditor::sourceText() const
+{
+    QString text;
+    for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next()) {
+        if (block != document()->firstBlock())
+            text += QLatin1Char('\n');
+        text += block.text();
+    }
+    return text;
+}
+
+void SourceEditor::setSourceText(const QString &text)
+{
+    setPlainText(withSeparatorsInLine(text));
+}
+
+void SourceEditor::insertFromMimeData(const QMimeData *source)
+{
+    if (source->hasText())
+        insertPlainText(withSeparatorsInLine(source->text()));
 }
 
 int SourceEditor::cursorLine() const

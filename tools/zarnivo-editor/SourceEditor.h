@@ -22,6 +22,13 @@ class SourceEditor : public QPlainTextEdit
 public:
     explicit SourceEditor(QWidget *parent = nullptr);
 
+    // The text as the file holds it: its lines joined by line feeds, a line or paragraph
+    // separator (U+2028, U+2029) kept inside its line, where zarnivo-set reads it too, and a
+    // no-break space kept as it is; saving it never changes what a line means.
+    QString sourceText() const;
+    // Shows `text`, each line of it one line of the editor.
+    void setSourceText(const QString &text);
+
     // The line the cursor stands on, counted from 1.
     int cursorLine() const;
     // Puts the cursor at the start of `line`, counted from 1, and shows it.
@@ -34,6 +41,7 @@ public:
     SpellChecker *spellChecker() const { return m_speller; }
 
 protected:
+    void insertFromMimeData(const QMimeData *source) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     bool viewportEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
