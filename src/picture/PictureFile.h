@@ -11,8 +11,9 @@
 
 // The largest picture file read: at quality 95 the densest photographs of Debian's wallpapers
 // take 0.57 bytes a pixel, so this holds about 51 Mpx, more than most cameras' sensors; a
-// question's eight files of this size keep the program under 300 MB. A larger file fails
-// before any memory is set aside.
+// question's eight files of this size keep the program under 300 MB, beside the coefficient
+// store of the progressive one being decoded (JpegCodec::MaxMemory). A larger file fails before
+// any memory is set aside.
 constexpr std::uint64_t MaxPictureFileBytes = 28 * 1024 * 1024;
 
 // Reads the picture file `fileName`, a name resolved against the working directory, as the
