@@ -541,7 +541,7 @@ void FolderCheckTest::commandLine_data()
     QTest::newRow("not ready") << QStringList{"."} << 1
                                << "I3.jpg: missing; a test stops at question 3 with \"Cannot "
                                   "open file I3.jpg.\"\nNot ready: 1 problem can stop a test or "
-                                  "show the error box in class; 0 more notes above.\n"
+                                  "show the error box in class.\n"
                                << QString() << questionFile(3);
     QTest::newRow("fix, nothing to rewrite")
         << QStringList{"--fix", "."} << 0
@@ -587,12 +587,12 @@ void FolderCheckTest::speaksTheLanguageOfTheSystem()
     QVERIFY2(ukrainian.out.contains("I1.jpg: "), qPrintable(ukrainian.out));
     // The summary, then each question's decoding time.
     QVERIFY2(ukrainian.out.contains("Не готово: 242 проблеми можуть зупинити тест або показати на "
-                                    "уроці вікно помилки; вище ще 0 зауважень.\n"),
+                                    "уроці вікно помилки.\n"),
              qPrintable(ukrainian.out.right(400)));
     QVERIFY(ukrainian.out.contains("Час декодування зображень кожного питання"));
     const ToolRun english = runTool(QStringLiteral(ZARNIVO_CHECK), {"."});
     QVERIFY2(english.out.contains("Not ready: 242 problems can stop a test or show the error box "
-                                  "in class; 0 more notes above.\n"),
+                                  "in class.\n"),
              qPrintable(english.out.right(400)));
 }
 

@@ -656,6 +656,10 @@
         <source>"%1"</source>
         <translation>«%1»</translation>
     </message>
+    <message>
+        <source>Not ready: %1.</source>
+        <translation>Не готово: %1.</translation>
+    </message>
 </context>
 <context>
     <name>FolderFix</name>

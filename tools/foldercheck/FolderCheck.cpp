@@ -70,6 +70,17 @@ const QImage &markerPicture()
     return marker;
 }
 
+// The summary of a folder that is not ready.
+QString notReadySummary(qsizetype problems, qsizetype notes)
+{
+    const QString stopping = Texts::tr("%n problems can stop a test or show the error box in class",
+                                       nullptr, int(problems));
+    if (notes == 0)
+        return Texts::tr("Not ready: %1.").arg(stopping);
+    return Texts::tr("Not ready: %1; %2 above.")
+        .arg(stopping, Texts::tr("%n more notes", nullptr, int(notes)));
+}
+
 } // namespace
 
 void FolderCheck::judgeQuestion(int question, const QList<PictureLook> &looks, double scale)
@@ -156,9 +167,6 @@ QStringList FolderCheck::report() const
         lines << Texts::tr("Ready for a test: no test stops on a picture; %n notes above.", nullptr,
                            int(notes));
     else
-        lines << Texts::tr("Not ready: %1; %2 above.")
-                     .arg(Texts::tr("%n problems can stop a test or show the error box in class",
-                                    nullptr, int(stopping)),
-                          Texts::tr("%n more notes", nullptr, int(notes)));
+        lines << notReadySummary(stopping, notes);
     return lines;
 }
