@@ -92,6 +92,9 @@ echo "question 1 and its seven answers shown at $qx, $qy and $ax, $first"
 xdotool windowfocus --sync "$editor_window"
 xdotool key ctrl+shift+s
 wait_for "the save dialog" '[ -n "$(window_named "Зберегти текст тесту")" ]'
+save_dialog=$(window_named "Зберегти текст тесту")
+wait_for "the save dialog to take the keyboard" \
+    '[ "$(xdotool getwindowfocus 2>/dev/null || true)" = "$save_dialog" ]'
 xdotool key Escape
 wait_for "the save dialog to close" '[ -z "$(window_named "Зберегти текст тесту")" ]'
 echo "Ctrl+Shift+S opens the save dialog"
