@@ -234,6 +234,8 @@ private slots:
     void faultAppearsAtItsLineAndGoes_data();
     void faultAppearsAtItsLineAndGoes();
     void readsAndSavesALineWhole();
+    void keepsACopyOfTheUnsavedText_data();
+    void keepsACopyOfTheUnsavedText();
     void savesAFolderZarnivoCheckAccepts();
     void offersToRewriteSlowArtwork();
     void refusesToSaveAFaultyTest();
@@ -427,6 +429,47 @@ void EditorTest::readsAndSavesALineWhole()
     QCOMPARE(saved.left(text.indexOf("Q: q3")), text.left(text.indexOf("Q: q3")));
     QVERIFY(saved.contains("Q: q2\u2028two\n"));
     QCOMPARE(saved.count('\n'), text.count('\n'));
+}
+
+void EditorTest::keepsACopyOfTheUnsavedText_data()
+{
+    QTest::addColumn<bool>("restore");
+
+    QTest::newRow("restored") << true;
+    QTest::newRow("let go") << false;
+}
+
+// What the teacher typed survives an editor that ends without saving: the next start offers the
+// copy, restores it unsaved under its file's name, or lets it go for good.
+void EditorTest::keepsACopyOfTheUnsavedText()
+{
+    QFETCH(bool, restore);
+    ScratchFolder folder;
+    folder.writeBytes("set.txt", questions(1, 30));
+    const QString typed = QStringLiteral("Q: sin(pi/2 + alpha) + 1");
+    {
+        Editor crashed;
+        QVERIFY(crashed.window.openFile(folder.filePath("set.txt")));
+        crashed.retype(1, typed);
+        crashed.window.keepRecoveryCopy();
+        // Ends as a crash ends it: no closing, no question.
+    }
+    QCOMPARE(fileBytes(folder.filePath("set.txt")), questions(1, 30));
+
+    Editor next;
+    next.prompts->confirmed = restore;
+    QCOMPARE(next.window.offerRecoveryCopy(), restore);
+    QVERIFY(next.prompts->asked.contains(QStringLiteral("confirm: Restore the Unsaved Text?")));
+    if (restore) {
+        QCOMPARE(next.window.filePath(), folder.filePath("set.txt"));
+        QVERIFY(next.window.isWindowModified());
+        QCOMPARE(next.text()->document()->firstBlock().text(), typed);
+        // Saved, the copy has done its work.
+        QTest::keyClick(next.text(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(fileBytes(folder.filePath("set.txt")).startsWith(typed.toUtf8() + "\n"));
+    }
+    Editor after;
+    QVERIFY(!after.window.offerRecoveryCopy());
 }
 
 void EditorTest::savesAFolderZarnivoCheckAccepts()

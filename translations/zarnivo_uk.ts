@@ -267,6 +267,14 @@
         <translation>Замінити малюнки?</translation>
     </message>
     <message>
+        <source>Restore the Unsaved Text?</source>
+        <translation>Відновити незбережений текст?</translation>
+    </message>
+    <message>
+        <source>The editor ended without saving the text %1. Restore the copy it kept while you typed?</source>
+        <translation>Редактор завершив роботу, не зберігши текст %1. Відновити копію, яку він зберігав, поки ви писали?</translation>
+    </message>
+    <message>
         <source>The folder “%1” holds a test's pictures already. Replace them with the new ones?</source>
         <translation>Тека «%1» вже містить малюнки тесту. Замінити їх новими?</translation>
     </message>

@@ -103,6 +103,12 @@ public:
                   nullptr, int(n));
     }
     static QString replaceTitle() { return tr("Replace the Pictures?"); }
+    static QString recoveryTitle() { return tr("Restore the Unsaved Text?"); }
+    static QString recoveryQuestion()
+    {
+        return tr("The editor ended without saving the text %1. Restore the copy it kept "
+                  "while you typed?");
+    }
     static QString replaceQuestion()
     {
         return tr(

@@ -17,6 +17,7 @@
 #include "QuestionList.h"
 #include "QuestionPreview.h"
 #include "RecentFilesMenu.h"
+#include "RecoveryCopy.h"
 #include "RunFiles.h"
 #include "SourceEditor.h"
 #include "SourceFile.h"
@@ -191,6 +192,18 @@ void EditorWindow::followTheText()
     connect(&m_reviewTimer, &QTimer::timeout, this, &EditorWindow::review);
     connect(m_editor->document(), &QTextDocument::contentsChanged, &m_reviewTimer,
             qOverload<>(&QTimer::start));
+    // The unsaved text is copied every few seconds while the teacher types, not at every key.
+    m_recoveryTimer.setSingleShot(true);
+    m_recoveryTimer.setInterval(RecoveryIntervalMs);
+    connect(&m_recoveryTimer, &QTimer::timeout, this, &EditorWindow::keepRecoveryCopy);
+    connect(m_editor->document(), &QTextDocument::contentsChanged, this, [this] {
+        if (!m_recoveryTimer.isActive())
+            m_recoveryTimer.start();
+    });
+    connect(m_editor->document(), &QTextDocument::modificationChanged, this, [](bool modified) {
+        if (!modified)
+            RecoveryCopy::remove();
+    });
     auto *position = new QLabel(this);
     statusBar()->addPermanentWidget(position);
     connect(m_editor, &QPlainTextEdit::cursorPositionChanged, this, [this, position] {
@@ -727,12 +740,43 @@ void EditorWindow::followCursor()
         m_preview->showQuestion(index, m_draft.picturesOf(index));
 }
 
+void EditorWindow::keepRecoveryCopy()
+{
+    m_recoveryTimer.stop();
+    if (m_editor->document()->isModified())
+        RecoveryCopy::write({m_path, m_editor->sourceText()});
+    else
+        RecoveryCopy::remove();
+}
+
+bool EditorWindow::offerRecoveryCopy()
+{
+    const std::optional<RecoveryCopy::Kept> kept = RecoveryCopy::read();
+    if (!kept)
+        return false;
+    const QString name =
+        kept->filePath.isEmpty() ? EditorTexts::untitled() : QFileInfo(kept->filePath).fileName();
+    if (!m_prompts->confirm(this, EditorTexts::recoveryTitle(),
+                            EditorTexts::recoveryQuestion().arg(name))) {
+        RecoveryCopy::remove();
+        return false;
+    }
+    m_editor->setSourceText(kept->text);
+    setFilePath(kept->filePath);
+    // Unsaved still: the teacher saves it, or the next copy keeps it.
+    m_editor->document()->setModified(true);
+    keepRecoveryCopy();
+    reviewNow();
+    return true;
+}
+
 void EditorWindow::closeEvent(QCloseEvent *event)
 {
     if (!settleUnsavedChanges()) {
         event->ignore();
         return;
     }
+    RecoveryCopy::remove();
     keepLayout();
     event->accept();
 }

@@ -53,6 +53,13 @@ public:
     void reviewNow();
     bool isReviewPending() const { return m_reviewTimer.isActive(); }
 
+    // How often, while the teacher types, the unsaved text is copied beside the settings.
+    static constexpr int RecoveryIntervalMs = 3000;
+    // Copies the unsaved text now, as the interval's end does; removes the copy of a saved one.
+    void keepRecoveryCopy();
+    // Offers the text a run that ended without saving left; true when the teacher took it.
+    bool offerRecoveryCopy();
+
     const QString &filePath() const { return m_path; }
     // The folder the test was last written into, empty before the first time.
     const QString &testFolder() const { return m_testFolder; }
@@ -122,6 +129,7 @@ private:
     ProgramStarter m_startProgram;
     SetDraft m_draft;
     QTimer m_reviewTimer;
+    QTimer m_recoveryTimer;
     QString m_path;
     QString m_sampleText;
     QString m_testFolder;

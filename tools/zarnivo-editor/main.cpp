@@ -54,8 +54,10 @@ int main(int argc, char *argv[])
 
     PictureKinds::registerAll();
     EditorWindow window(std::make_unique<DialogPrompts>());
-    if (const QStringList arguments = commandLine.arguments(); !arguments.isEmpty())
-        window.openFile(arguments.front());
     window.show();
+    // A text left unsaved by a crash comes first; the one named is opened when it is let go.
+    if (const QStringList arguments = commandLine.arguments();
+        !window.offerRecoveryCopy() && !arguments.isEmpty())
+        window.openFile(arguments.front());
     return application->exec();
 }
