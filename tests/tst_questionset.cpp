@@ -1006,6 +1006,16 @@ void QuestionSetTest::refusesAFolderItCannotMake()
 // question, and the question each line belongs to.
 void QuestionSetTest::draftFollowsTheText()
 {
+    {
+        // Thousands of answers pasted under one question are one fault, and seven previews.
+        QByteArray pasted = source(30);
+        pasted.insert(pasted.indexOf("Q: ", 1), QByteArray("A: x\n").repeated(3000));
+        SetDraft crowded;
+        crowded.update(pasted);
+        QCOMPARE(errorLines(crowded.faults()).filter("more than 7 answers").size(), 1);
+        QCOMPARE(crowded.picturesOf(0).size(), 8);
+    }
+
     const QByteArray valid = source(30);
     SetDraft draft;
     draft.update("# heading\n" + valid);

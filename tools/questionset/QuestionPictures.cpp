@@ -13,6 +13,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 // One kind of picture: its size, frame, the character heights its text may take, and the
@@ -318,7 +320,9 @@ QList<PlannedPicture> picturesOfQuestion(const Question &question, int number)
     };
     QList<PlannedPicture> pictures{planned(Kind::Question, questionFile(number), question.leftSide,
                                            questionTakesEquals(question))};
-    for (qsizetype k = 0; k < question.answers.size(); ++k) {
+    // Answers past the seventh have no picture, only the fault of their question.
+    const qsizetype answers = std::min<qsizetype>(question.answers.size(), AnswerFileCount);
+    for (qsizetype k = 0; k < answers; ++k) {
         const SourceText &answer = question.answers[k];
         pictures.append(planned(Kind::Answer, answerFile(number, int(k + 1)), answer,
                                 answerTakesEquals(question, answer)));

@@ -39,7 +39,8 @@ QSize pictureArea(PlannedPicture::Kind kind);
 bool questionTakesEquals(const Question &question);
 bool answerTakesEquals(const Question &question, const SourceText &answer);
 
-// The question picture and the answer pictures of question `number` (counted from 1), in order.
+// The question picture and the answer pictures of question `number` (counted from 1), in order;
+// an answer past the seventh has none.
 QList<PlannedPicture> picturesOfQuestion(const Question &question, int number);
 
 // One picture, or why it cannot be drawn.
