@@ -1015,6 +1015,17 @@ void QuestionSetTest::draftFollowsTheText()
         QCOMPARE(errorLines(crowded.faults()).filter("more than 7 answers").size(), 1);
         QCOMPARE(crowded.picturesOf(0).size(), 8);
     }
+    {
+        // A picture line naming a pipe is a fault at its line, in the preview too, and never
+        // waits for a writer.
+        const ScratchFolder scratch;
+        QVERIFY(::mkfifo(QFile::encodeName(scratch.filePath("pipe.png")).constData(), 0600) == 0);
+        SetDraft piped;
+        piped.update(source(30, {{3, {"A: picture: pipe.png"}}}), scratch.path());
+        QCOMPARE(errorLines(piped.faults()).size(), 1);
+        QVERIFY(errorLines(piped.faults()).front().startsWith("3: "));
+        QCOMPARE(piped.picturesOf(0).size(), 8);
+    }
 
     const QByteArray valid = source(30);
     SetDraft draft;
