@@ -13,10 +13,12 @@
 #include "QuestionSet.h"
 #include "SetDraft.h"
 #include "TestArtwork.h"
+#include "FileSizeLimit.h"
 #include "TestSupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -348,6 +350,14 @@ void AuthoringTest::pictureAnswerShowsThePicture()
         writeImage(folder, name, size, blue);
     const QuestionSet set =
         QuestionSet::parse(source({{2, {"A: picture: " + name.toUtf8()}}}), folder.path());
+    if (name.endsWith(".svg") && !QImageReader::supportedImageFormats().contains("svg")) {
+        // A build without Qt's SVG plugin (the Windows one) says what to do with the drawing.
+        const QString errors = errorLines(set.errors()).join('\n');
+        QVERIFY2(errors.contains(name + "\": an SVG drawing") &&
+                     errors.contains("save the drawing as PNG"),
+                 qPrintable(errors));
+        return;
+    }
     QVERIFY2(set.isValid(), qPrintable(errorLines(set.errors()).join('\n')));
     const DrawnImages drawn = drawQuestionImages(set);
     QVERIFY2(drawn.errors.isEmpty(), qPrintable(errorLines(drawn.errors).join('\n')));
