@@ -20,6 +20,7 @@
 #include "SourceEditor.h"
 #include "SpellChecker.h"
 #include "SpellingPalette.h"
+#include "FileSizeLimit.h"
 #include "TestSupport.h"
 #include "ToolTranslation.h"
 

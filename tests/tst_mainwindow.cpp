@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QSysInfo>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -428,7 +429,10 @@ void MainWindowTest::controlsHaveTheirDesignLook()
     auto *label = qobject_cast<CaptionLabel *>(widget);
     const QFont font = label ? label->captionFont() : widget->font();
     QCOMPARE(font.family(), QStringLiteral("Arial"));
-    QCOMPARE(QFontInfo(font).family(), QStringLiteral("Liberation Sans"));
+    // Windows has Arial; elsewhere Liberation Sans, its metric-compatible stand-in, answers for it.
+    const bool windows = QSysInfo::productType() == QLatin1String("windows");
+    QCOMPARE(QFontInfo(font).family(),
+             windows ? QStringLiteral("Arial") : QStringLiteral("Liberation Sans"));
     QCOMPARE(font.pixelSize(), pixels);
     QCOMPARE(font.bold(), bold);
     QCOMPARE(font.italic(), italic);

@@ -10,6 +10,7 @@
 #include "QuestionSet.h"
 #include "SetDraft.h"
 #include "SourceFile.h"
+#include "FileSizeLimit.h"
 #include "TestSupport.h"
 #include "Version.h"
 

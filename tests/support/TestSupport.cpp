@@ -17,7 +17,6 @@
 #include <QProcess>
 #include <QTest>
 
-#include <csignal>
 #include <utility>
 
 ErrorRecorder::ErrorRecorder()
@@ -93,20 +92,6 @@ QImage markedPicture(QSize size, const QColor &colour)
     painter.fillRect(QRect(QPoint(0, size.height() - 8), mark), Qt::blue);
     painter.fillRect(QRect(QPoint(size.width() - 8, size.height() - 8), mark), Qt::black);
     return image;
-}
-
-FileSizeLimit::FileSizeLimit(rlim_t bytes)
-{
-    ::getrlimit(RLIMIT_FSIZE, &m_previous);
-    m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{bytes, m_previous.rlim_max};
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-}
-
-FileSizeLimit::~FileSizeLimit()
-{
-    ::setrlimit(RLIMIT_FSIZE, &m_previous);
-    std::signal(SIGXFSZ, m_previousHandler);
 }
 
 ToolRun runTool(const QString &program, const QStringList &arguments, const QStringList &settings)

@@ -18,7 +18,6 @@
 #include <deque>
 #include <map>
 
-#include <sys/resource.h>
 
 // Makes the error box the failure reporter and collects what it would show, for as long as it
 // lives, instead of opening a box.
@@ -75,21 +74,6 @@ struct ToolRun
     int status = -1;
     QString out;
     QString err;
-};
-
-// While this lives no file can grow past `bytes`: a write past it fails with EFBIG instead of
-// ending the process, as a full disk fails with ENOSPC.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes);
-    ~FileSizeLimit();
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    rlimit m_previous;
-    void (*m_previousHandler)(int);
 };
 
 // Runs `program` in the working directory, in this process's environment with `settings` added,
