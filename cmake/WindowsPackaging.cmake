@@ -58,8 +58,9 @@ endforeach()
 # The sample test: the pictures zarnivo-set.exe drew into sample/ of the build folder, its
 # artwork, and the texts of both example sets, which a teacher opens in the editor.
 install(DIRECTORY ${CMAKE_BINARY_DIR}/sample/ DESTINATION sample FILES_MATCHING PATTERN "*.jpg")
-install(FILES ${PROJECT_SOURCE_DIR}/examples/reduction-formulas.txt
-              ${PROJECT_SOURCE_DIR}/examples/abbreviated-multiplication.txt
-        DESTINATION examples)
+foreach(text ${ZARNIVO_SAMPLE_TEXTS})
+    install(FILES ${PROJECT_SOURCE_DIR}/examples/${text}.txt DESTINATION ${ZARNIVO_EXAMPLES_DIR}
+            RENAME ${text}.zarnivo)
+endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.txt DESTINATION . RENAME COPYING.txt)
 install(FILES ${PROJECT_SOURCE_DIR}/data/windows/README.txt DESTINATION .)

@@ -37,7 +37,7 @@ check_install() {
     wineserver -w
     [ -f "$programs/Zarnivo/zarnivo.exe" ] || fail "$option: no zarnivo.exe in $programs/Zarnivo"
     [ -f "$programs/Zarnivo/sample/I1.jpg" ] || fail "$option: no sample test"
-    [ -f "$programs/Zarnivo/examples/reduction-formulas.txt" ] || fail "$option: no sample texts"
+    [ -f "$programs/Zarnivo/examples/reduction-formulas.zarnivo" ] || fail "$option: no sample texts"
     [ -f "$menu/Зарніво — тест-приклад.lnk" ] || fail "$option: no menu entry in $menu"
     [ -f "$menu/Редактор тестів Зарніво.lnk" ] || fail "$option: no editor's menu entry"
     registered "$registry" || fail "$option: no uninstaller registered under $registry"
