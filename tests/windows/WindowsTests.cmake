@@ -5,7 +5,7 @@
 # (Wine passes no QT_ variable on); scripts/windows-tests runs them with a virtual X server. Left out:
 # the tests that make pipes, unreadable files, process limits (as a full disk) or preloaded faults,
 # which are the POSIX systems' own, and the checks from outside of the Linux installation and
-# package.
+# package, and the built-in artwork's, which is drawn on Linux.
 #
 # The tests name the tree's files and the programs by absolute path. Under Wine this system's root
 # is drive Z:, and a path without a drive would be looked for on the drive of the working folder,
@@ -23,8 +23,3 @@ zarnivo_add_test(tst_pieraster)
 zarnivo_add_test(tst_photographs)
 zarnivo_add_test(tst_assets)
 target_link_libraries(tst_assets PRIVATE zarnivo_drawing)
-zarnivo_add_test(tst_artwork)
-target_compile_definitions(tst_artwork PRIVATE
-    ARTWORK_GENERATOR="${root}$<TARGET_FILE:zarnivo-artwork>"
-    SOURCE_TREE="${root}${PROJECT_SOURCE_DIR}")
-add_dependencies(tst_artwork zarnivo-artwork)
