@@ -80,9 +80,12 @@ sleep 0.5
 fixed_tile_x=$((416 + 176))
 fixed_tile_y=$((client + 408 + 36))
 xdotool mousemove "$fixed_tile_x" "$fixed_tile_y"
-for _ in $(seq 19); do
+# Wine may drop a click that comes while the next question is drawn: the tile is clicked until
+# the results show, at most twice as often as there are questions left.
+for _ in $(seq 38); do
     xdotool click 1
-    sleep 0.1
+    sleep 0.3
+    [ "$(pixels_in "$grade" "#FF0000")" -gt 200 ] && break
 done
 wait_for "the red grade of the results" '[ "$(pixels_in "$grade" "#FF0000")" -gt 200 ]'
 echo "twenty answers: results with the red grade"
