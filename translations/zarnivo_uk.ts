@@ -477,6 +477,10 @@
         <source>a special file</source>
         <translation>особливий файл</translation>
     </message>
+    <message>
+        <source>the working folder cannot be kept to return to (%1)</source>
+        <translation>не вдалося запам'ятати робочу теку, щоб до неї повернутися (%1)</translation>
+    </message>
 </context>
 <context>
     <name>FolderCheck</name>
@@ -1033,6 +1037,13 @@
     <message>
         <source>cannot write %1: the PDF could not be started</source>
         <translation>не вдалося записати %1: не вдалося почати PDF</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionPictures</name>
+    <message>
+        <source>the letter %1 (%2) cannot be drawn: no typeface of the pictures holds it; write it otherwise</source>
+        <translation>літеру %1 (%2) не можна намалювати: її немає в жодному шрифті малюнків; напишіть її інакше</translation>
     </message>
 </context>
 <context>

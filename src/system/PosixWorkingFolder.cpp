@@ -4,12 +4,23 @@
 #include "PosixFile.h"
 #include "WorkingFolder.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
 
 #include <fcntl.h>
 #include <unistd.h>
+
+namespace {
+
+// The texts of this file, for their translation.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(FileTypes)
+};
+
+} // namespace
 
 struct WorkingFolder::Native
 {
@@ -22,7 +33,7 @@ WorkingFolder::WorkingFolder(const QString &path)
 {
     // Never leave a working folder there is no way back to.
     if (!m_native->previous.isOpen())
-        m_failure = QStringLiteral("the working folder cannot be kept to return to (%1)")
+        m_failure = Texts::tr("the working folder cannot be kept to return to (%1)")
                         .arg(systemReason(errno));
     else if (::chdir(QFile::encodeName(path).constData()) != 0)
         m_failure = systemReason(errno);

@@ -11,11 +11,18 @@
 #include "ShownText.h"
 #include "TeacherPicture.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <algorithm>
 
 namespace {
+
+// The texts of this file, for their translation.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(QuestionPictures)
+};
 
 // One kind of picture: its size, frame, the character heights its text may take, and the
 // margin nothing drawn comes closer than to the frame's inner edge.
@@ -112,8 +119,8 @@ QString unsetLetterFault(const QString &text)
 {
     for (const char32_t c : QStringView(text).toUcs4()) {
         if (!QChar::isSpace(c) && !canSet(c))
-            return QStringLiteral("the letter %1 (%2) cannot be drawn: no typeface of the "
-                                  "pictures holds it; write it otherwise")
+            return Texts::tr("the letter %1 (%2) cannot be drawn: no typeface of the pictures "
+                             "holds it; write it otherwise")
                 .arg(codePointName(c), QString::fromUcs4(&c, 1));
     }
     return {};
