@@ -488,7 +488,9 @@ void AuthoringTest::everyConstructMakesASetTheCheckerAccepts()
     QCOMPARE(drawn.files.size(), 240);
 
     const QString target = folder.filePath("test");
-    QCOMPARE(writePictureFiles(target, drawn.files + artworkMissingFrom(target), false).failure,
+    QCOMPARE(writePictureFiles(
+                 target, drawn.files + artworkFor(target, testArtwork(set.artwork())).files, false)
+                 .failure,
              std::nullopt);
     const FolderCheck check(target);
     QVERIFY2(check.isReady(), qPrintable(check.report().join('\n')));

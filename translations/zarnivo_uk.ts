@@ -1132,6 +1132,18 @@
         <source>%1, not a text file</source>
         <translation>%1, а не текстовий файл</translation>
     </message>
+    <message>
+        <source>"# %1:" is given already on line %2; the artwork shows one</source>
+        <translation>«# %1:» уже є в рядку %2; оформлення показує лише один</translation>
+    </message>
+    <message>
+        <source>"# %1:" needs the words its picture shows</source>
+        <translation>після «# %1:» потрібні слова, які покаже малюнок</translation>
+    </message>
+    <message>
+        <source>"# %1:" needs a "# title:" line as well; the title heads the artwork</source>
+        <translation>«# %1:» потребує також рядка «# title:»: назва стоїть на чолі оформлення</translation>
+    </message>
 </context>
 <context>
     <name>SpellingPalette</name>
@@ -1304,6 +1316,21 @@
     </message>
 </context>
 <context>
+    <name>TestArtwork</name>
+    <message>
+        <source>"# %1:" is too wide for the lower title banner even in smaller letters; shorten it: "%2"</source>
+        <translation>«# %1:» не вміщається в нижній заголовок навіть дрібнішими літерами; скоротіть: «%2»</translation>
+    </message>
+    <message>
+        <source>"# %1:" is too wide for the picture of the about window even in smaller letters; shorten it: "%2"</source>
+        <translation>«# %1:» не вміщається в малюнок вікна «Про програму» навіть дрібнішими літерами; скоротіть: «%2»</translation>
+    </message>
+    <message>
+        <source>%1 is the folder's own picture and was kept; move it away to have it drawn from the text's artwork lines</source>
+        <translation>%1 — власний малюнок теки, тож його збережено; приберіть його з теки, щоб малюнок намалювався з рядків оформлення тексту</translation>
+    </message>
+</context>
+<context>
     <name>TestShortcut</name>
     <message>
         <source>the menu's folder %1 cannot be made</source>
@@ -1386,8 +1413,8 @@ Exit status: 0 when written, 1 for faults in the text or a folder that cannot be
 Код виходу: 0, коли записано, 1 — помилки в тексті або теку не можна записати (тоді тека лишається такою, як була), 2 — неправильний командний рядок або текст не вдається прочитати.</translation>
     </message>
     <message>
-        <source>Replace question pictures already in the folder.</source>
-        <translation>Замінити малюнки питань, які вже є в теці.</translation>
+        <source>Replace question pictures already in the folder, and artwork zarnivo wrote there.</source>
+        <translation>Замінити малюнки питань, які вже є в теці, і оформлення, яке записав туди zarnivo.</translation>
     </message>
     <message>
         <source>Also write a proof sheet: every question with its seven answers as the pupil sees them, the right one marked, as a PDF.</source>

@@ -6,12 +6,12 @@
 #include "DecorativeFrame.h"
 #include "FormulaParser.h"
 #include "FormulaText.h"
+#include "StitchedTitle.h"
 #include "Version.h"
 
 #include <QBuffer>
 #include <QColor>
 #include <QFont>
-#include <QFontMetricsF>
 #include <QList>
 #include <QPainter>
 #include <QPainterPath>
@@ -29,8 +29,10 @@
 namespace Artwork {
 namespace {
 
-const QColor NameRed(206, 14, 20);
-const QColor NoteBlue(26, 58, 178);
+using StitchedTitle::NameRed;
+using StitchedTitle::NoteBlue;
+using StitchedTitle::serif;
+using StitchedTitle::textPath;
 
 QImage whiteCanvas(QSize size)
 {
@@ -52,101 +54,6 @@ QImage framedFormula(QSize size, FrameStyle style, const QString &formula, const
     QImage image = framedField(size, style);
     QPainter painter(&image);
     drawFormula(painter, frameInterior(image.rect(), style), formula, font);
-    return image;
-}
-
-QFont serif(int pixelSize, QFont::Weight weight = QFont::Normal,
-            QFont::Style style = QFont::StyleNormal)
-{
-    QFont font = formulaFont(pixelSize);
-    font.setWeight(weight);
-    font.setStyle(style);
-    return font;
-}
-
-// Glyph outlines rather than rasterised text, so the letters come out the same on any screen.
-QPainterPath textPath(const QString &text, const QFont &font)
-{
-    QPainterPath path;
-    path.addText(QPointF(0, 0), font, text);
-    return path;
-}
-
-// A piece of a line set in one face and colour.
-struct TextRun
-{
-    QString text;
-    QFont font;
-    QColor colour;
-};
-
-// A line of runs centred across the picture, its baseline measured within the text block.
-struct TextLine
-{
-    QList<TextRun> runs;
-    qreal baseline;
-};
-
-qreal advance(const TextRun &run)
-{
-    return QFontMetricsF(run.font).horizontalAdvance(run.text);
-}
-
-// Sets the lines centred across `area`, with the block from the first line's capitals down to
-// the last line's baseline in the middle of it, so descenders do not push the text upwards.
-// Returns where the block's baselines are counted from.
-qreal drawTextBlock(QPainter &painter, const QRectF &area, const QList<TextLine> &lines)
-{
-    const TextLine &first = lines.first();
-    const qreal capTop = first.baseline - QFontMetricsF(first.runs.first().font).capHeight();
-    const qreal shift = area.center().y() - (capTop + lines.last().baseline) / 2;
-    painter.setPen(Qt::NoPen);
-    for (const TextLine &line : lines) {
-        qreal width = 0;
-        for (const TextRun &run : line.runs)
-            width += advance(run);
-        qreal x = area.center().x() - width / 2;
-        for (const TextRun &run : line.runs) {
-            painter.setBrush(run.colour);
-            painter.drawPath(textPath(run.text, run.font).translated(x, line.baseline + shift));
-            x += advance(run);
-        }
-    }
-    return shift;
-}
-
-// The thread colours of the cross-stitch border.
-const QColor StitchBlue(22, 58, 170);
-const QColor StitchBlack(24, 24, 30);
-constexpr int StitchCell = CrossStitchSize;
-
-// A stitched rule between two blocks of text: a blue line with a black stitch at each end and
-// a small diamond in the middle, `reach` cells each side of the middle cell at `centre`.
-void drawStitchedRule(QPainter &painter, QPoint centre, int reach)
-{
-    const QPoint middle = centre - QPoint(StitchCell / 2, StitchCell / 2);
-    auto stitch = [&](int dx, int dy, const QColor &colour) {
-        drawCrossStitch(painter, middle + QPoint(dx, dy) * StitchCell, colour);
-    };
-    for (int dx = 4; dx <= reach; ++dx) {
-        const QColor &colour = dx == reach ? StitchBlack : StitchBlue;
-        stitch(-dx, 0, colour);
-        stitch(dx, 0, colour);
-    }
-    for (int dx = -2; dx <= 2; ++dx)
-        for (int dy = -2; dy <= 2; ++dy)
-            if (std::abs(dx) + std::abs(dy) == 2)
-                stitch(dx, dy, StitchBlue);
-    stitch(0, 0, StitchBlack);
-}
-
-// A white field inside the cross-stitch border, and the room inside it.
-QImage stitchedField(QSize size, QRect *interior)
-{
-    QImage image = whiteCanvas(size);
-    QPainter painter(&image);
-    drawFrame(painter, image.rect(), FrameStyle::Title);
-    *interior = frameInterior(image.rect(), FrameStyle::Title);
     return image;
 }
 
@@ -181,34 +88,16 @@ QImage titlePicture(QSize size, int nameHeight, int noteHeight)
 
 QImage sampleBanner()
 {
-    QRect interior;
-    QImage image = stitchedField(SampleBannerSize, &interior);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-
-    const QFont keyFont = serif(23, QFont::Bold);
-    const QFont saying = serif(23, QFont::Normal, QFont::StyleItalic);
-    const QColor ink(30, 30, 36);
-    const QList<TextLine> lines{
-        {{{QStringLiteral("Формули зведення"), serif(62, QFont::Bold, QFont::StyleItalic),
-           NameRed}},
-         0},
-        {{{QStringLiteral("тригонометрія · 10 клас"), serif(27, QFont::Normal, QFont::StyleItalic),
-           NoteBlue}},
-         40},
-        {{{QStringLiteral("F2"), keyFont, ink},
-          {QStringLiteral(" — почати тестування,   "), saying, ink},
-          {QStringLiteral("F1"), keyFont, ink},
-          {QStringLiteral(" — довідка"), saying, ink}},
-         92},
-    };
-    const qreal origin = drawTextBlock(painter, interior, lines);
-    drawStitchedRule(painter, QPoint(interior.center().x(), int(origin + 62)), 30);
-    return image;
+    return StitchedTitle::titleBanner(
+               SampleBannerSize,
+               {QStringLiteral("Формули зведення"), QStringLiteral("тригонометрія · 10 клас"), {}})
+        .image;
 }
 
+// Unlike a teacher's, it names where its questions come from, in two faces on a line.
 QImage sampleAbout()
 {
+    using namespace StitchedTitle;
     QRect interior;
     QImage image = stitchedField(SampleAboutSize, &interior);
     QPainter painter(&image);

@@ -56,8 +56,10 @@ int lineCount(const QByteArray &utf8)
 class Reader
 {
 public:
-    Reader(QList<Question> &questions, QList<SourceError> &errors, const QString &pictureFolder)
+    Reader(QList<Question> &questions, ArtworkSource &artwork, QList<SourceError> &errors,
+           const QString &pictureFolder)
         : m_questions(questions)
+        , m_artwork(artwork)
         , m_errors(errors)
         , m_pictureFolder(pictureFolder)
     {}
@@ -72,6 +74,10 @@ public:
 
 private:
     void readComment(const QString &comment, int line);
+    void readEquals(const QString &value, int line);
+    void readArtworkLine(const QString &name, const QString &words, int line);
+    // A fault of a line that belongs to no question, wherever it stands.
+    void failSet(int line, const QString &message) { m_errors.append({line, message, 0}); }
     SourceText entry(const QString &typed, int line);
     SourceText pictureEntry(const QString &name, int line);
     SourceText captionedPictureEntry(const QString &caption, const QString &name, int line);
@@ -80,6 +86,7 @@ private:
     void closeQuestion();
 
     QList<Question> &m_questions;
+    ArtworkSource &m_artwork;
     QList<SourceError> &m_errors;
     QDir m_pictureFolder;
     EqualsSigns m_equals = EqualsSigns::Automatic;
@@ -119,26 +126,70 @@ void Reader::readLine(const QString &line, int number)
         addAnswer(entered);
 }
 
-// "# equals: on", "off" or "auto" sets the equals signs of the questions after it; any other
-// comment is the teacher's own.
+// "# equals: on", "off" or "auto" sets the equals signs of the questions after it; "# title:",
+// "# subtitle:" and "# author:" give the words of the test's artwork; any other comment is the
+// teacher's own.
 void Reader::readComment(const QString &comment, int line)
 {
-    static const QRegularExpression directive(QStringLiteral("^#\\s*equals\\s*:\\s*(.*)$"),
-                                              QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression directive(
+        QStringLiteral("^#\\s*(equals|title|subtitle|author)\\s*:\\s*(.*)$"),
+        QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = directive.match(comment);
     if (!match.hasMatch())
         return;
+    const QString name = match.captured(1).toLower();
+    if (name == QLatin1String("equals"))
+        readEquals(match.captured(2).trimmed(), line);
+    else
+        readArtworkLine(name, match.captured(2).simplified(), line);
+}
+
+void Reader::readEquals(const QString &value, int line)
+{
     static const QHash<QString, EqualsSigns> values{
         {QStringLiteral("auto"), EqualsSigns::Automatic},
         {QStringLiteral("on"), EqualsSigns::On},
         {QStringLiteral("off"), EqualsSigns::Off}};
-    const auto value = values.constFind(match.captured(1).trimmed().toLower());
-    if (value == values.cend()) {
+    const auto known = values.constFind(value.toLower());
+    if (known == values.cend()) {
         fail(line, Texts::tr("\"# equals:\" takes \"on\", \"off\" or \"auto\", not \"%1\"")
-                       .arg(excerpt(match.captured(1).trimmed())));
+                       .arg(excerpt(value)));
         return;
     }
-    m_equals = *value;
+    m_equals = *known;
+}
+
+// The words are shown as typed, without the spelling of formulas.
+void Reader::readArtworkLine(const QString &name, const QString &words, int line)
+{
+    ArtworkLine &artworkLine = name == QLatin1String("title")      ? m_artwork.title
+                               : name == QLatin1String("subtitle") ? m_artwork.subtitle
+                                                                   : m_artwork.author;
+    if (artworkLine.line > 0) {
+        failSet(line, Texts::tr("\"# %1:\" is given already on line %2; the artwork shows one")
+                          .arg(name)
+                          .arg(artworkLine.line));
+        return;
+    }
+    artworkLine.line = line;
+    if (words.isEmpty()) {
+        failSet(line, Texts::tr("\"# %1:\" needs the words its picture shows").arg(name));
+        return;
+    }
+    if (const auto control = firstControlCharacter(words)) {
+        failSet(line, Texts::tr("a control character (%1) in \"%2\"; a picture cannot show it")
+                          .arg(codePointName(*control), excerpt(words)));
+        return;
+    }
+    if (words.size() > QuestionSet::MaxTextLength) {
+        failSet(line, Texts::tr("a text of %1 characters, too long for a picture (at most "
+                                "%2): \"%3\"")
+                          .arg(words.size())
+                          .arg(QuestionSet::MaxTextLength)
+                          .arg(excerpt(words)));
+        return;
+    }
+    artworkLine.text = words;
 }
 
 SourceText Reader::entry(const QString &typed, int line)
@@ -255,6 +306,15 @@ void Reader::finish(int lastLine)
 {
     closeQuestion();
     m_inQuestion = false;
+    // The title heads both pictures, so the other lines draw nothing without it.
+    if (m_artwork.title.line == 0)
+        for (const ArtworkLine *other : {&m_artwork.subtitle, &m_artwork.author})
+            if (other->line > 0)
+                failSet(other->line,
+                        Texts::tr("\"# %1:\" needs a \"# title:\" line as well; the title "
+                                  "heads the artwork")
+                            .arg(other == &m_artwork.subtitle ? QStringLiteral("subtitle")
+                                                              : QStringLiteral("author")));
     if (m_questions.size() < QuestionSet::QuestionCount)
         fail(lastLine, Texts::tr("the set ends after %n questions; it needs %1", nullptr,
                                  int(m_questions.size()))
@@ -286,7 +346,7 @@ QuestionSet QuestionSet::parse(const QByteArray &utf8, const QString &pictureFol
         set.m_errors.append({0, tooLargeText()});
         return set;
     }
-    Reader reader(set.m_questions, set.m_errors, pictureFolder);
+    Reader reader(set.m_questions, set.m_artwork, set.m_errors, pictureFolder);
     const QList<QByteArray> lines = utf8.split('\n');
     for (qsizetype index = 0; index < lines.size(); ++index) {
         const int number = int(index + 1);

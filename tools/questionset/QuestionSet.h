@@ -35,6 +35,26 @@ enum class EqualsSigns {
     Off,       // on none
 };
 
+// A comment line of the set that says what the test's own artwork shows, its words as typed:
+// "# title: Формули зведення" has "Формули зведення".
+struct ArtworkLine
+{
+    QString text; // empty when the set has no such line
+    int line = 0;
+};
+
+// The words of the test's own lower title banner and about picture, from the comment lines
+// "# title:", "# subtitle:" (the topic, the class) and "# author:" (the teacher, the school),
+// each given once anywhere in the set. Without a title the test has the sample's artwork.
+struct ArtworkSource
+{
+    ArtworkLine title;
+    ArtworkLine subtitle;
+    ArtworkLine author;
+
+    bool isEmpty() const { return title.text.isEmpty(); }
+};
+
 struct SourceError
 {
     int line = 0; // 0 for the source as a whole
@@ -68,6 +88,7 @@ struct Question
 //     A: cos alpha          <- the right answer comes first
 //     A: -sin alpha
 //     ...                   (seven answers in all)
+//     # title: Формули зведення  <- the words of the test's own artwork (see ArtworkSource)
 //     A: picture: graph.png <- a picture file, named from the set's own folder
 //     Q: За графіком знайдіть швидкість. picture: graph.png
 //                           <- a sentence with the picture under it
@@ -95,8 +116,10 @@ public:
     bool isValid() const { return m_errors.isEmpty(); }
     const QList<SourceError> &errors() const { return m_errors; }
     const QList<Question> &questions() const { return m_questions; }
+    const ArtworkSource &artwork() const { return m_artwork; }
 
 private:
     QList<Question> m_questions;
+    ArtworkSource m_artwork;
     QList<SourceError> m_errors;
 };

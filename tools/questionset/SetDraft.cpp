@@ -9,6 +9,8 @@ void SetDraft::update(const QByteArray &utf8, const QString &pictureFolder)
 {
     m_set = QuestionSet::parse(utf8, pictureFolder);
     m_faults = m_set.errors();
+    updateArtwork();
+    m_faults += m_artwork.errors;
     // Rebuilt from the texts that are still there, so what the teacher typed on the way is
     // forgotten.
     // A line whose text is at fault already is not measured as a picture as well.
@@ -32,6 +34,19 @@ void SetDraft::update(const QByteArray &utf8, const QString &pictureFolder)
     m_drawn.removeIf([&](const auto &entry) { return !questionKeys.contains(entry.key()); });
     std::stable_sort(m_faults.begin(), m_faults.end(),
                      [](const SourceError &a, const SourceError &b) { return a.line < b.line; });
+}
+
+// The artwork lines usually head the text, so typing below them draws nothing again.
+void SetDraft::updateArtwork()
+{
+    QString key;
+    for (const ArtworkLine *line :
+         {&m_set.artwork().title, &m_set.artwork().subtitle, &m_set.artwork().author})
+        key += QString::number(line->line) + QLatin1Char(':') + line->text + QChar(u'\x1f');
+    if (key == m_artworkKey)
+        return;
+    m_artwork = testArtwork(m_set.artwork());
+    m_artworkKey = key;
 }
 
 int SetDraft::questionAt(int line) const

@@ -5,6 +5,7 @@
 
 #include "QuestionPictures.h"
 #include "QuestionSet.h"
+#include "TestArtwork.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -39,6 +40,8 @@ public:
     // In line order, the faults of the text, then within a line those of its pictures.
     const QList<SourceError> &faults() const { return m_faults; }
     const QuestionSet &set() const { return m_set; }
+    // The test's two artwork pictures as the text says, drawn again only when its words change.
+    const TestArtwork &artwork() const { return m_artwork; }
     const QList<Question> &questions() const { return m_set.questions(); }
     // The question, counted from 0, that `line` belongs to: from its "Q:" line to the line before
     // the next question's; -1 above the first.
@@ -51,6 +54,7 @@ public:
 private:
     static QString keyOf(const PlannedPicture &picture);
     static QString keyOf(const QList<PlannedPicture> &pictures);
+    void updateArtwork();
     std::optional<SourceError> faultOf(const PlannedPicture &picture,
                                        QHash<QString, std::optional<SourceError>> &measured) const;
 
@@ -61,4 +65,6 @@ private:
     // question's pictures, the files drawn of them.
     QHash<QString, std::optional<SourceError>> m_measured;
     QHash<QString, QList<QByteArray>> m_drawn;
+    std::optional<QString> m_artworkKey; // the words and lines m_artwork was drawn from
+    TestArtwork m_artwork;
 };

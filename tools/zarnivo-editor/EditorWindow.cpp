@@ -560,12 +560,13 @@ bool EditorWindow::saveTestToFolder()
         return false;
     }
     const DrawnSet drawn = drawQuestionSet(m_draft.set());
-    const bool replace = !filesPresent(folder, drawn.files).isEmpty();
+    const FolderArtwork artwork = artworkFor(folder, m_draft.artwork());
+    const QList<PictureFile> files = drawn.files + artwork.files;
+    const bool replace = !filesPresent(folder, files).isEmpty();
     if (replace && !m_prompts->confirm(this, EditorTexts::replaceTitle(),
                                        EditorTexts::replaceQuestion().arg(folder)))
         return false;
-    const FolderWrite write =
-        writePictureFiles(folder, drawn.files + artworkMissingFrom(folder), replace);
+    const FolderWrite write = writePictureFiles(folder, files, replace);
     if (write.failure) {
         m_prompts->tell(this, Tone::Failure, EditorTexts::title(),
                         EditorTexts::writeFailed().arg(*write.failure),
@@ -575,10 +576,13 @@ bool EditorWindow::saveTestToFolder()
     m_testFolder = folder;
     m_textOfTestFolder = m_editor->sourceText();
     const FolderCheck check(folder);
+    QStringList details = write.recovered + check.report();
+    for (const QString &kept : artwork.kept)
+        details << keptArtworkText(kept);
     m_prompts->tell(
         this, check.isReady() ? Tone::Information : Tone::Warning, EditorTexts::savedTitle(),
         (check.isReady() ? EditorTexts::savedReady() : EditorTexts::savedNotReady()).arg(folder),
-        (write.recovered + check.report()).join(QLatin1Char('\n')));
+        details.join(QLatin1Char('\n')));
     offerToRewriteSlowPictures(folder);
     return true;
 }

@@ -70,7 +70,8 @@ int main(int argc, char *argv[])
         "written (the folder is then as it was), 2 for a wrong command line or a text "
         "that cannot be read."));
     const QCommandLineOption force(QStringLiteral("force"),
-                                   Texts::tr("Replace question pictures already in the folder."));
+                                   Texts::tr("Replace question pictures already in the folder, "
+                                             "and artwork zarnivo wrote there."));
     parser.addOption(force);
     const QCommandLineOption proof(
         QStringLiteral("proof"),
@@ -114,8 +115,9 @@ int main(int argc, char *argv[])
         return CannotStart;
     }
     const DrawnImages drawn = drawQuestionImages(set);
-    if (!drawn.errors.isEmpty()) {
-        printErrors(err, source, drawn.errors);
+    const TestArtwork artwork = testArtwork(set.artwork());
+    if (!artwork.errors.isEmpty() || !drawn.errors.isEmpty()) {
+        printErrors(err, source, artwork.errors + drawn.errors);
         return BadInput;
     }
     if (!proofSheet.isEmpty()) {
@@ -126,8 +128,8 @@ int main(int argc, char *argv[])
             return BadInput;
         }
     }
-    const QList<PictureFile> files =
-        encodeQuestionImages(drawn.questions) + artworkMissingFrom(folder);
+    const FolderArtwork folderArtwork = artworkFor(folder, artwork);
+    const QList<PictureFile> files = encodeQuestionImages(drawn.questions) + folderArtwork.files;
     const FolderWrite write = writePictureFiles(folder, files, parser.isSet(force));
     for (const QString &line : write.recovered)
         err << "zarnivo-set: " << line << "\n";
@@ -142,6 +144,8 @@ int main(int argc, char *argv[])
     QTextStream out(stdout);
     out << "zarnivo-set: "
         << Texts::tr("%n pictures written into %1", nullptr, int(files.size())).arg(folder) << "\n";
+    for (const QString &kept : folderArtwork.kept)
+        out << "zarnivo-set: " << keptArtworkText(kept) << "\n";
     if (!proofSheet.isEmpty())
         out << "zarnivo-set: " << Texts::tr("proof sheet written to %1").arg(proofSheet) << "\n";
     return Written;
