@@ -4,6 +4,7 @@
 // A test's own artwork: the lines of a question-set text that say what its lower title banner
 // and about picture show, the pictures drawn from them, and what a folder keeps of its own.
 
+#include "FolderCheck.h"
 #include "JpegWriter.h"
 #include "PicturePlaces.h"
 #include "QuestionPictures.h"
@@ -286,6 +287,9 @@ void TestArtworkTest::replacesOnlyArtworkZarnivoWrote()
         testArtwork(QuestionSet::parse(bytesOf(scratch.filePath("titled.txt"))).artwork());
     for (const QString &name : {Banner, About})
         QCOMPARE(bytesOf(scratch.filePath("out/" + name)), fileNamed(titled.files, name));
+    // The program shows them as it shows the sample's: the check finds nothing to note.
+    const FolderCheck check(scratch.filePath("out"));
+    QVERIFY2(check.isReady() && check.findings().isEmpty(), qPrintable(check.report().join('\n')));
     // Written again from the same text, the drawn pictures are already in place.
     QCOMPARE(write({"--force", "titled.txt", "out"}).out,
              "zarnivo-set: 240 pictures written into out\n");
