@@ -41,9 +41,9 @@ void peakRss()
     std::fflush(stdout);
 }
 
-void keystroke(double milliseconds)
+void milliseconds(const char *name, double milliseconds)
 {
-    std::printf("keystroke_ms=%.3f\n", milliseconds);
+    std::printf("%s_ms=%.3f\n", name, milliseconds);
     std::fflush(stdout);
 }
 

@@ -12,8 +12,8 @@ namespace ChildReport {
 void firstPaint();
 // The process's peak resident set so far.
 void peakRss();
-// The editor's time from a keystroke to its preview, the median of the child's keystrokes.
-void keystroke(double milliseconds);
+// A time the child measured itself, as "<name>_ms=...".
+void milliseconds(const char *name, double milliseconds);
 // A failure that makes the run worthless; the harness refuses the run.
 void failure(const QString &message);
 

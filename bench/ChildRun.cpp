@@ -117,8 +117,8 @@ Report parseReport(const std::string &output)
             report.run.firstPaintNs = std::stoll(value);
         else if (key == "peak_rss_kb")
             report.run.peakRssKb = std::stoll(value);
-        else if (key == "keystroke_ms")
-            report.run.keystrokeMs = std::stod(value);
+        else if (key.ends_with("_ms"))
+            report.run.milliseconds[key.substr(0, key.size() - 3)] = std::stod(value);
         else
             report.otherLines += "\n  " + line;
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,8 @@ struct ChildRun
     // -1 when the child did not report a paint.
     std::int64_t firstPaintNs = -1;
     std::int64_t peakRssKb = -1;
-    // The editor's keystroke to its preview; -1 when the child did not report one.
-    double keystrokeMs = -1;
+    // The times the child measured itself, by name ("keystroke" for "keystroke_ms=").
+    std::map<std::string, double> milliseconds;
 };
 
 // Starts `program` with `arguments` in `workingDirectory` and this process's environment, waits

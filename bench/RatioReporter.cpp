@@ -68,7 +68,7 @@ std::string RatioReporter::summary() const
                      counter("transition/screen", "ratio"), counter("transition/photo", "ratio"),
                      counter("startup", "ratio"), counter("startup", "instructions_ratio"),
                      counter("memory/design", "extra_mb"), counter("memory/photo", "extra_mb"),
-                     counter("editor/keystroke", "ms"));
+                     counter("editor/sample", "keystroke_ms"));
 }
 
 std::string RatioReporter::record() const
