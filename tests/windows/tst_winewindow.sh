@@ -13,6 +13,9 @@ here=$(dirname "${BASH_SOURCE[0]}")
 source "$here/../../scripts/lib/xserver.sh"
 source "$here/../../scripts/lib/wine.sh"
 source "$here/../realwindow/driving.sh"
+# Without a window manager Wine leaves X's input focus with no window of its own.
+focus_seen=false
+source "$here/../realwindow/pupilwindow.sh"
 build=$(realpath "$1")
 
 need_x_tools Xvfb xdpyinfo xdotool xwininfo import convert wine
@@ -22,16 +25,7 @@ folder="$work/pupil"
 # The questions only, as zarnivo-set writes them: the banner's picture is missing.
 cp -r "$build/sample" "$folder"
 rm -f "$folder/ZasPol_Soavtor.jpg" "$folder/Pro_Zarnivo_Soavtor.jpg"
-ls -A "$folder" | sort >"$work/before"
-
-windows() { xdotool search --onlyvisible --name '^Zarnivo$' 2>/dev/null || true; }
-window_count() { windows | grep -c . || true; }
-
-# Pixels of exactly one colour in a rectangle of the screen.
-pixels_in() {
-    import -window root "$work/screen.png"
-    convert "$work/screen.png" -crop "$1" +repage txt:- | grep -ci "$2" || true
-}
+note_folder_files
 
 start_xserver "$work" || fail "$xserver_failure"
 wine_prefix "$work/prefix" || fail "cannot make a Wine prefix"
@@ -46,30 +40,20 @@ main="$program_window"
 
 # Without a window manager Wine draws no frame: the X window is what lies inside it, the menu bar
 # and the client area of 786 x 526, at the left edge, below the caption of the frame at (0, 0).
-geometry="$(xwininfo -id "$main")"
-left="$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$geometry")"
-top="$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$geometry")"
-width="$(sed -n 's/^ *Width: *//p' <<<"$geometry")"
-height="$(sed -n 's/^ *Height: *//p' <<<"$geometry")"
-menu=$((height - 526))
+measure_main_window
 [ "$left" = 0 ] && [ "$top" -gt 0 ] || fail "main window's inside at ($left, $top)"
 [ "$width" = 786 ] && [ "$menu" -gt 0 ] || fail "main window's inside is $width x $height"
-client=$((top + menu))
 echo "main window's inside at ($left, $top), 786 x 526 below a menu bar $menu pixels high"
 
 # The start view's background is the system's inactive-caption colour, (128, 128, 128) here.
 # A click on the banner loads a picture that is not there: the error box comes up.
 xdotool mousemove 400 $((client + 130)) click 1
-wait_for "the error box" '[ "$(window_count)" = 2 ]'
-xdotool key Return
-wait_for "the error box to close" '[ "$(window_count)" = 1 ]'
+dismiss_error_box "the error box"
 echo "missing picture: error box titled Zarnivo, dismissed with Return"
 
-# The grade's digits stand at (592, 168) of the client area; tiles cover them during a test.
-grade="28x111+592+$((client + 168))"
 xdotool key F2
 sleep 1
-[ "$(pixels_in "$grade" '#FF0000')" -eq 0 ] || fail "red where the grade will be, during the test"
+[ "$(grade_red_pixels)" -eq 0 ] || fail "red where the grade will be, during the test"
 # The question's caption is red on the grey of the window during the test.
 [ "$(pixels_in "560x30+120+$((client + 4))" '#FF0000')" -gt 200 ] ||
     fail "no red question caption during the test"
@@ -77,33 +61,20 @@ sleep 1
 # "another answer"), then the fixed tile for the rest: the test ends whatever each was.
 xdotool mousemove 190 $((client + 245)) click 1
 sleep 0.5
-fixed_tile_x=$((416 + 176))
-fixed_tile_y=$((client + 408 + 36))
 xdotool mousemove "$fixed_tile_x" "$fixed_tile_y"
 # Wine may drop a click that comes while the next question is drawn: the tile is clicked until
 # the results show, at most twice as often as there are questions left.
 for _ in $(seq 38); do
     xdotool click 1
     sleep 0.3
-    [ "$(pixels_in "$grade" "#FF0000")" -gt 200 ] && break
+    [ "$(grade_red_pixels)" -gt 200 ] && break
 done
-wait_for "the red grade of the results" '[ "$(pixels_in "$grade" "#FF0000")" -gt 200 ]'
+wait_for "the red grade of the results" '[ "$(grade_red_pixels)" -gt 200 ]'
 echo "twenty answers: results with the red grade"
 
 # The next test's first question has no picture: its error box, then F10.
 rm -f "$folder"/I?.jpg "$folder"/I??.jpg
 xdotool key F2
-wait_for "the error box of the missing question" '[ "$(window_count)" = 2 ]'
-xdotool key Return
-wait_for "the error box to close" '[ "$(window_count)" = 1 ]'
-xdotool key F10
-status=0
-wait "$program_pid" || status=$?
-program_pid=""
-[ "$status" -eq 0 ] || fail "exit status $status after F10"
-echo "F10 ends the program with status 0"
-
-ls -A "$folder" | sort >"$work/after"
-created="$(comm -13 "$work/before" "$work/after")"
-[ -z "$created" ] || fail "files appeared in the folder: $created"
-echo "no file appeared in the folder"
+dismiss_error_box "the error box of the missing question"
+end_with_f10
+no_new_files
