@@ -4,21 +4,14 @@
 // Feeds arbitrary bytes to what reads a teacher's files: as the text of a question set, parsed
 // with a picture folder that holds the same bytes as a picture, and as a teacher's picture,
 // checked and read into a question's and an answer's frame. The SVG reader above all: a drawing
-// is looked through, inflated and drawn. libFuzzer's entry points; ReplayMain.cpp drives them in
-// ordinary builds.
+// is looked through, inflated and drawn.
 
+#include "FuzzTarget.h"
 #include "QuestionSet.h"
 #include "TeacherPicture.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QSize>
-#include <QTemporaryDir>
-
-#include <cstddef>
-#include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -26,63 +19,32 @@ namespace {
 constexpr QSize QuestionRoom(497, 105);
 constexpr QSize AnswerRoom(334, 54);
 
-class TeacherFiles
+class TeacherFiles : public FuzzTarget
 {
 public:
     TeacherFiles(int &argc, char **argv)
-        : m_application(argc, argv)
-    {
-        if (!m_folder.isValid()) {
-            std::fprintf(stderr, "authoring fuzzer: cannot make a folder for the input file\n");
-            std::abort();
-        }
-    }
+        // Under the name the seeds' texts give their pictures.
+        : FuzzTarget("authoring", QStringLiteral("picture"))
+        , m_application(argc, argv)
+    {}
 
-    void feed(const std::uint8_t *data, std::size_t size)
+    void feed(QByteArrayView input) override
     {
-        const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-        writePicture(bytes);
-        QuestionSet::parse(bytes, m_folder.path());
-        const QString picture = m_folder.filePath(QStringLiteral("picture"));
-        if (pictureFault(picture))
+        writeInput(input);
+        QuestionSet::parse(input.toByteArray(), folder());
+        if (pictureFault(inputFile()))
             return;
-        readPicture(picture, QuestionRoom);
-        readPicture(picture, AnswerRoom);
+        readPicture(inputFile(), QuestionRoom);
+        readPicture(inputFile(), AnswerRoom);
     }
 
 private:
-    // Under the name the seeds' texts give their pictures.
-    void writePicture(const QByteArray &bytes)
-    {
-        const QString name = m_folder.filePath(QStringLiteral("picture"));
-        QFile::remove(name);
-        QFile file(name);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
-            file.write(bytes) != bytes.size()) {
-            std::fprintf(stderr, "authoring fuzzer: cannot write the input file\n");
-            std::abort();
-        }
-    }
-
     QGuiApplication m_application;
-    QTemporaryDir m_folder;
 };
-
-TeacherFiles *files = nullptr;
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+std::unique_ptr<FuzzTarget> makeFuzzTarget(int &argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Lives until the process exits: libFuzzer ends the run with exit().
-    static TeacherFiles instance(*argc, *argv);
-    files = &instance;
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
-{
-    files->feed(data, size);
-    return 0;
+    return std::make_unique<TeacherFiles>(argc, argv);
 }

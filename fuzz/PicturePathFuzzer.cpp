@@ -3,11 +3,11 @@
 
 // Feeds arbitrary bytes through the program's picture path: the file is loaded as the program
 // loads a question picture, then painted by a picture control of every size the windows have,
-// which decodes it as a paint does. libFuzzer's entry points; ReplayMain.cpp drives them in
-// ordinary builds.
+// which decodes it as a paint does.
 
 #include "Failure.h"
 #include "FailureReporter.h"
+#include "FuzzTarget.h"
 #include "LoadPicture.h"
 #include "Matem1.h"
 #include "Matem3.h"
@@ -15,27 +15,20 @@
 #include "ProgramWindows.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 
 #include <algorithm>
-#include <cstddef>
-#include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 namespace {
 
-class PicturePath
+class PicturePath : public FuzzTarget
 {
 public:
     PicturePath(int &argc, char **argv)
-        : m_application(argc, argv)
+        : FuzzTarget("picture", QStringLiteral("I1.jpg"))
+        , m_application(argc, argv)
     {
-        if (!m_folder.isValid())
-            fail("cannot make a folder for the input file");
         // Paint failures arrive through a queued call; nobody is there to close a box.
         installFailureReporter([](const QString &) {});
         collectControls();
@@ -45,12 +38,12 @@ public:
             control->render(&m_canvas);
     }
 
-    void feed(const std::uint8_t *data, std::size_t size)
+    void feed(QByteArrayView input) override
     {
-        writeFile(data, size);
+        writeInput(input);
         for (PictureBox *control : m_controls) {
             try {
-                LoadPicture(*control, fileName());
+                LoadPicture(*control, inputFile());
             } catch (const Failure &) {
                 return; // the header is refused alike for every control
             }
@@ -60,15 +53,6 @@ public:
     }
 
 private:
-    // A full name, so that libFuzzer's relative corpus and artifact paths keep working.
-    QString fileName() const { return m_folder.filePath(QStringLiteral("I1.jpg")); }
-
-    [[noreturn]] static void fail(const char *why)
-    {
-        std::fprintf(stderr, "picture fuzzer: %s\n", why);
-        std::abort();
-    }
-
     // One picture control of each distinct size, from the windows the program shows.
     void collectControls()
     {
@@ -89,39 +73,15 @@ private:
         m_canvas = QImage(largest, QImage::Format_RGB32);
     }
 
-    void writeFile(const std::uint8_t *data, std::size_t size)
-    {
-        // A new file each time: truncating one that holds data makes ext4 write it out first,
-        // which on a busy disk stalls for seconds and passes for a slow input.
-        QFile::remove(fileName());
-        QFile file(fileName());
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
-            file.write(reinterpret_cast<const char *>(data), qint64(size)) != qint64(size))
-            fail("cannot write the input file");
-    }
-
     QApplication m_application;
-    QTemporaryDir m_folder;
     ProgramWindows m_windows;
     std::vector<PictureBox *> m_controls;
     QImage m_canvas;
 };
 
-PicturePath *path = nullptr;
-
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+std::unique_ptr<FuzzTarget> makeFuzzTarget(int &argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Lives until the process exits: libFuzzer ends the run with exit().
-    static PicturePath instance(*argc, *argv);
-    path = &instance;
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
-{
-    path->feed(data, size);
-    return 0;
+    return std::make_unique<PicturePath>(argc, argv);
 }
