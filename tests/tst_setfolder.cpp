@@ -7,13 +7,17 @@
 #include "PicturePlaces.h"
 #include "StagingFolder.h"
 #include "TestSupport.h"
+#include "ToolTranslation.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <QTranslator>
 
 #include <csignal>
+#include <optional>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -107,6 +111,8 @@ private slots:
     void mendsOnlyWhatItCanTell();
     void oneWriterAtATime();
     void lockGoesWithItsHolder();
+    void lockRefusalsInUkrainian_data();
+    void lockRefusalsInUkrainian();
     void toolsMendAFolderLeftHalfWay();
 };
 
@@ -310,6 +316,39 @@ void SetFolderTest::lockGoesWithItsHolder()
         QVERIFY2(next.isHeld(), qPrintable(next.refusal()));
     }
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+// What stops a writer from taking the lock reaches a Ukrainian teacher whole in Ukrainian, down
+// to the kind of file that has the lock file's name.
+void SetFolderTest::lockRefusalsInUkrainian_data()
+{
+    QTest::addColumn<bool>("held");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("held by another writer")
+        << true << "%1 зараз записує %2; спробуйте знову, коли запис закінчиться";
+    QTest::newRow("its name taken by a named pipe")
+        << false
+        << QString("не вдалося захистити %1 від іншого запису: ") + FolderLock::FileName +
+               " — це іменований канал";
+}
+
+void SetFolderTest::lockRefusalsInUkrainian()
+{
+    QFETCH(bool, held);
+    QFETCH(QString, refusal);
+    const ScratchFolder scratch;
+    const QString folder = scratch.filePath("set");
+    QVERIFY(QDir().mkpath(folder));
+    const std::optional<FolderLock> first =
+        held ? std::optional(FolderLock::take(folder)) : std::nullopt;
+    if (!held)
+        QCOMPARE(::mkfifo(QFile::encodeName(QDir(folder).filePath(FolderLock::FileName)), 0644), 0);
+    const auto ukrainian = installToolTranslation(QLocale(QLocale::Ukrainian));
+    const FolderLock second = FolderLock::take(folder, std::chrono::milliseconds(0));
+    QVERIFY(!second.isHeld());
+    const QString holder = QCoreApplication::applicationName() +
+                           QStringLiteral(" (process %1)").arg(QCoreApplication::applicationPid());
+    QCOMPARE(second.refusal(), refusal.replace("%1", folder).replace("%2", holder));
 }
 
 // The question-set tool killed while it moves a set into place, as by the OOM killer: the checker

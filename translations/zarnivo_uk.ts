@@ -481,6 +481,18 @@
         <source>the working folder cannot be kept to return to (%1)</source>
         <translation>не вдалося запам'ятати робочу теку, щоб до неї повернутися (%1)</translation>
     </message>
+    <message>
+        <source>a link</source>
+        <translation>посилання</translation>
+    </message>
+    <message>
+        <source>Windows error %1</source>
+        <translation>помилка Windows %1</translation>
+    </message>
+    <message>
+        <source>its path is longer than the %1 characters Windows allows for a working folder; move the folder higher up</source>
+        <translation>її шлях довший за %1 символів, які Windows дозволяє для робочої теки; перенесіть теку ближче до кореня диска</translation>
+    </message>
 </context>
 <context>
     <name>FolderCheck</name>
@@ -1014,6 +1026,18 @@
     <message>
         <source>%1 is being written by %2; try again when it has finished</source>
         <translation>%1 зараз записує %2; спробуйте знову, коли запис закінчиться</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1 — це %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 — не звичайний файл</translation>
+    </message>
+    <message>
+        <source>%1 stays in use</source>
+        <translation>%1 і далі зайнятий</translation>
     </message>
 </context>
 <context>

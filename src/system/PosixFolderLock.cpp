@@ -99,8 +99,8 @@ FolderLock FolderLock::take(const QString &folderPath, std::chrono::milliseconds
             return failed(
                 QStringLiteral("%1: %2").arg(QLatin1String(FileName), systemReason(errno)));
         if (!S_ISREG(status.st_mode))
-            return failed(QStringLiteral("%1 is %2")
-                              .arg(QLatin1String(FileName), fileTypeName(status.st_mode)));
+            return failed(
+                Texts::tr("%1 is %2").arg(QLatin1String(FileName), fileTypeName(status.st_mode)));
         if (::flock(file.fd(), LOCK_EX | LOCK_NB) == 0) {
             if (!stillNamed(folder.fd(), file.fd()))
                 continue;

@@ -18,6 +18,12 @@
 // name keeps leading to the locked file; the holder removes it once it has closed it.
 namespace {
 
+// The texts of this file, for their translation.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(PictureFolder)
+};
+
 constexpr std::chrono::milliseconds RetryPause{100};
 constexpr DWORD MostHolderBytes = 120;
 constexpr DWORD LockOffsetHigh = 0x7fffffff;
@@ -26,7 +32,7 @@ QByteArray holderText()
 {
     const QString name = QCoreApplication::applicationName();
     return QStringLiteral("%1 (process %2)\n")
-        .arg(name.isEmpty() ? QStringLiteral("a Zarnivo tool") : name)
+        .arg(name.isEmpty() ? Texts::tr("a Zarnivo tool") : name)
         .arg(GetCurrentProcessId())
         .toUtf8();
 }
@@ -43,7 +49,7 @@ QString holderOf(HANDLE file)
         if (!c.isPrint())
             c = QLatin1Char('?');
     }
-    return holder.isEmpty() ? QStringLiteral("another program") : holder;
+    return holder.isEmpty() ? Texts::tr("another program") : holder;
 }
 
 bool lock(HANDLE file)
@@ -89,8 +95,7 @@ FolderLock FolderLock::take(const QString &folderPath, std::chrono::milliseconds
 {
     const auto failed = [&](const QString &why) {
         return FolderLock(
-            nullptr,
-            QStringLiteral("cannot lock %1 against another writer: %2").arg(folderPath, why));
+            nullptr, Texts::tr("cannot lock %1 against another writer: %2").arg(folderPath, why));
     };
     const std::wstring name =
         Win32Path::native(folderPath + QLatin1Char('/') + QLatin1String(FileName));
@@ -107,7 +112,7 @@ FolderLock FolderLock::take(const QString &folderPath, std::chrono::milliseconds
                                                            Win32Path::reason(error)));
         } else if (GetFileType(file) != FILE_TYPE_DISK) {
             CloseHandle(file);
-            return failed(QStringLiteral("%1 is not a regular file").arg(QLatin1String(FileName)));
+            return failed(Texts::tr("%1 is not a regular file").arg(QLatin1String(FileName)));
         } else if (lock(file)) {
             if (!writeHolder(file)) {
                 const DWORD error = GetLastError();
@@ -119,12 +124,12 @@ FolderLock FolderLock::take(const QString &folderPath, std::chrono::milliseconds
             const QString holder = holderOf(file);
             CloseHandle(file);
             if (std::chrono::steady_clock::now() >= deadline)
-                return FolderLock(nullptr, QStringLiteral("%1 is being written by %2; try again "
-                                                          "when it has finished")
+                return FolderLock(nullptr, Texts::tr("%1 is being written by %2; try again "
+                                                     "when it has finished")
                                                .arg(folderPath, holder));
         }
         if (std::chrono::steady_clock::now() >= deadline)
-            return failed(QStringLiteral("%1 stays in use").arg(QLatin1String(FileName)));
+            return failed(Texts::tr("%1 stays in use").arg(QLatin1String(FileName)));
         QThread::msleep(static_cast<unsigned long>(RetryPause.count()));
     }
 }

@@ -5,6 +5,7 @@
 #include "OpenFolder.h"
 #include "Win32Path.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -45,6 +46,12 @@ struct OpenFolder::Native
 
 namespace {
 
+// The texts of this file, for their translation.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(FileTypes)
+};
+
 SystemOutcome outcome(BOOL done)
 {
     if (!done)
@@ -56,11 +63,11 @@ SystemOutcome outcome(BOOL done)
 QString typeNameOf(DWORD attributes)
 {
     if (attributes & FILE_ATTRIBUTE_REPARSE_POINT)
-        return QStringLiteral("a link");
+        return Texts::tr("a link");
     if (attributes & FILE_ATTRIBUTE_DIRECTORY)
-        return QStringLiteral("a folder");
+        return Texts::tr("a folder");
     if (attributes & FILE_ATTRIBUTE_DEVICE)
-        return QStringLiteral("a device");
+        return Texts::tr("a device");
     return {};
 }
 

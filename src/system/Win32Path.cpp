@@ -3,10 +3,21 @@
 
 #include "Win32Path.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 #include <windows.h>
+
+namespace {
+
+// The texts of this file, for their translation.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(FileTypes)
+};
+
+} // namespace
 
 namespace Win32Path {
 
@@ -28,7 +39,7 @@ QString reason(unsigned long error)
         nullptr, error, MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US),
         reinterpret_cast<wchar_t *>(&text), 0, nullptr);
     QString words = length ? QString::fromWCharArray(text, int(length)).trimmed()
-                           : QStringLiteral("Windows error %1").arg(error);
+                           : Texts::tr("Windows error %1").arg(error);
     LocalFree(text);
     // The system's sentences end in a full stop; the messages they go into add their own.
     if (words.endsWith(QLatin1Char('.')))

@@ -4,6 +4,7 @@
 #include "PathTarget.h"
 #include "Win32Path.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <vector>
@@ -11,6 +12,12 @@
 #include <windows.h>
 
 namespace {
+
+// The texts of this file, for their translation.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(FileTypes)
+};
 
 constexpr DWORD CannotResolve = 1921; // ERROR_CANT_RESOLVE_FILENAME: a link in a loop
 
@@ -64,13 +71,13 @@ PathTarget lookAtPath(const QString &path)
     if (type == FILE_TYPE_DISK && GetFileInformationByHandle(handle, &information)) {
         const bool folder = information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY;
         target.regular = !folder;
-        target.typeName = folder ? QStringLiteral("a folder") : QStringLiteral("a regular file");
+        target.typeName = folder ? Texts::tr("a folder") : Texts::tr("a regular file");
         target.size = (std::uint64_t(information.nFileSizeHigh) << 32) | information.nFileSizeLow;
         target.device = information.dwVolumeSerialNumber;
         target.node = (std::uint64_t(information.nFileIndexHigh) << 32) | information.nFileIndexLow;
     } else {
         target.typeName =
-            type == FILE_TYPE_PIPE ? QStringLiteral("a named pipe") : QStringLiteral("a device");
+            type == FILE_TYPE_PIPE ? Texts::tr("a named pipe") : Texts::tr("a device");
     }
     CloseHandle(handle);
     return target;

@@ -5,20 +5,27 @@
 #include "Win32Path.h"
 
 #include <QChar>
+#include <QCoreApplication>
 
 #include <windows.h>
 
 namespace {
 
+// The texts of this file, for their translation.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(FileTypes)
+};
+
 QString typeNameOf(DWORD type)
 {
     switch (type) {
     case FILE_TYPE_PIPE:
-        return QStringLiteral("a named pipe");
+        return Texts::tr("a named pipe");
     case FILE_TYPE_CHAR:
-        return QStringLiteral("a device");
+        return Texts::tr("a device");
     default:
-        return QStringLiteral("a special file");
+        return Texts::tr("a special file");
     }
 }
 
@@ -66,7 +73,7 @@ ReadableFile::ReadableFile(const QString &path)
         m_reason = Win32Path::reason(GetLastError());
     } else if (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
         m_state = State::Other;
-        m_typeName = QStringLiteral("a folder");
+        m_typeName = Texts::tr("a folder");
     } else {
         m_state = State::Regular;
         m_size = (std::uint64_t(information.nFileSizeHigh) << 32) | information.nFileSizeLow;

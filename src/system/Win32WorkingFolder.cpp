@@ -4,9 +4,20 @@
 #include "Win32Path.h"
 #include "WorkingFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <windows.h>
+
+namespace {
+
+// The texts of this file, for their translation.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(FileTypes)
+};
+
+} // namespace
 
 // Windows keeps the working folder by its path, and takes no \\?\ path for it: a folder deeper
 // than MAX_PATH allows cannot be entered, and says so. While it is the working folder, Windows
@@ -22,12 +33,12 @@ WorkingFolder::WorkingFolder(const QString &path)
     if (SetCurrentDirectoryW(QDir::toNativeSeparators(path).toStdWString().c_str()))
         return;
     const DWORD error = GetLastError();
-    m_failure = error == ERROR_FILENAME_EXCED_RANGE
-                    ? QStringLiteral(
-                          "its path is longer than the %1 characters Windows allows for a working "
-                          "folder; move the folder higher up")
-                          .arg(MAX_PATH - 2)
-                    : Win32Path::reason(error);
+    m_failure =
+        error == ERROR_FILENAME_EXCED_RANGE
+            ? Texts::tr("its path is longer than the %1 characters Windows allows for a working "
+                        "folder; move the folder higher up")
+                  .arg(MAX_PATH - 2)
+            : Win32Path::reason(error);
 }
 
 WorkingFolder::~WorkingFolder()
