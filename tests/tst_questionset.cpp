@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zarnivo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "FileSizeLimit.h"
 #include "FormulaParser.h"
 #include "JpegPicture.h"
 #include "MathSpelling.h"
@@ -10,7 +11,6 @@
 #include "QuestionSet.h"
 #include "SetDraft.h"
 #include "SourceFile.h"
-#include "FileSizeLimit.h"
 #include "TestSupport.h"
 #include "Version.h"
 
@@ -109,6 +109,28 @@ void plant(const ScratchFolder &scratch, Planted planted, const QString &name)
     }
 }
 
+// All that a reading of a set gives: every fault with its line and question, and every question
+// with the lines, texts and pictures of its question and answers and its equals signs.
+QStringList readingOf(const QuestionSet &set)
+{
+    QStringList reading;
+    for (const SourceError &fault : set.errors())
+        reading << QStringLiteral("%1 (question %2): %3")
+                       .arg(fault.line)
+                       .arg(fault.question)
+                       .arg(fault.message);
+    const auto entry = [](const SourceText &text) {
+        return QStringLiteral(" %1:%2|%3").arg(text.line).arg(text.text, text.picture);
+    };
+    for (const Question &question : set.questions()) {
+        QString line = QString::number(int(question.equals)) + entry(question.leftSide);
+        for (const SourceText &answer : question.answers)
+            line += entry(answer);
+        reading << line;
+    }
+    return reading;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Planted)
@@ -149,6 +171,9 @@ private slots:
     void speaksTheLanguageOfTheSystem_data();
     void speaksTheLanguageOfTheSystem();
     void refusesAFolderItCannotMake();
+    void readingAgainReadsAsAnew_data();
+    void readingAgainReadsAsAnew();
+    void readingAgainLooksAtChangedPictures();
     void draftFollowsTheText();
     void spellingsToColour_data();
     void spellingsToColour();
@@ -1005,6 +1030,72 @@ void QuestionSetTest::refusesAFolderItCannotMake()
 
 // The editor's reading of a text: the same faults and pictures as the tool, each fault with its
 // question, and the question each line belongs to.
+// The editor reads its text again after every change, keeping what it read of the lines that
+// stayed: each text of a row, read in turn so, gives what a first reading of it gives.
+void QuestionSetTest::readingAgainReadsAsAnew_data()
+{
+    QTest::addColumn<QList<QByteArray>>("texts");
+
+    const QByteArray valid = source(30);
+    QTest::addRow("a fault typed and taken back")
+        << QList<QByteArray>{valid, source(30, {{4, {"A: (x + 1"}}}), valid};
+    QTest::addRow("lines moved down and up") << QList<QByteArray>{
+        source(30, {{4, {"A: (x + 1"}}}), "# a heading\n\n" + source(30, {{4, {"A: (x + 1"}}}),
+        source(30, {{4, {"A: (x + 1"}}})};
+    QTest::addRow("a question the same as another, then not") << QList<QByteArray>{
+        valid, source(30, {{9, {"Q: q1"}}}), source(30, {{1, {"Q: q0"}}}), valid};
+    QTest::addRow("a question taken out and put back")
+        << QList<QByteArray>{valid, source(30, {{9, {}}}), valid};
+    QTest::addRow("equals signs set, then set otherwise") << QList<QByteArray>{
+        source(30, {{9, {"# equals: on", "Q: q2"}}}), source(30, {{9, {"# equals: off", "Q: q2"}}}),
+        source(30, {{9, {"# equals: maybe", "Q: q2"}}}),
+        source(30, {{17, {"# equals: on", "Q: q3"}}})};
+    QTest::addRow("the artwork's words given twice, then once")
+        << QList<QByteArray>{source(30, {{1, {"# title: Алгебра", "# title: Геометрія", "Q: q1"}}}),
+                             source(30, {{1, {"# title: Алгебра", "Q: q1"}}}),
+                             source(30, {{1, {"# subtitle: 9 клас", "Q: q1"}}})};
+    QTest::addRow("a line that was too long, then not UTF-8, then right")
+        << QList<QByteArray>{source(30, {{4, {"A: " + QByteArray(1200, 'x')}}}),
+                             source(30, {{4, {"A: a3\xff"}}}), valid};
+}
+
+void QuestionSetTest::readingAgainReadsAsAnew()
+{
+    QFETCH(QList<QByteArray>, texts);
+    LineReadings kept;
+    for (const QByteArray &text : texts)
+        QCOMPARE(readingOf(QuestionSet::parse(text, {}, kept)),
+                 readingOf(QuestionSet::parse(text)));
+
+    // The faults of a question's own line are the faults of that question, not of the one before.
+    const QuestionSet set = QuestionSet::parse(source(30, {{9, {"Q: (q2"}}}));
+    QCOMPARE(set.errors().size(), 1);
+    QCOMPARE(set.errors().front().question, 2);
+}
+
+// A picture file is looked at again when it changed, though its line did not: the teacher puts
+// the picture in, replaces it, or takes it away while the text stays as it is.
+void QuestionSetTest::readingAgainLooksAtChangedPictures()
+{
+    const ScratchFolder scratch;
+    const QByteArray text = source(30, {{3, {"A: picture: graph.png"}}});
+    LineReadings kept;
+    const auto faultLines = [&] {
+        return errorLines(QuestionSet::parse(text, scratch.path(), kept));
+    };
+    QCOMPARE(faultLines().size(), 1);
+    scratch.writePicture("graph.png", QSize(40, 30));
+    QCOMPARE(faultLines(), QStringList());
+    scratch.writeBytes("graph.png", "not a picture at all");
+    QCOMPARE(faultLines().size(), 1);
+    QVERIFY2(faultLines().front().startsWith("3: picture \"graph.png\""),
+             qPrintable(faultLines().front()));
+    scratch.writePicture("graph.png", QSize(40, 30));
+    QCOMPARE(faultLines(), QStringList());
+    QVERIFY(QFile::remove(scratch.filePath("graph.png")));
+    QCOMPARE(faultLines().size(), 1);
+}
+
 void QuestionSetTest::draftFollowsTheText()
 {
     {
@@ -1063,6 +1154,16 @@ void QuestionSetTest::draftFollowsTheText()
     const QList<SetDraft::Picture> faulty = draft.picturesOf(2);
     QCOMPARE(faulty.size(), 7);
     QVERIFY(faulty[1].fault && faulty[1].jpeg.isEmpty());
+
+    // Two lines put above it, the picture's fault and the picture move with its line.
+    draft.update("# Тригонометрія\n\n" + source(29, {{18, {}}, {19, {tooLong}}}));
+    QCOMPARE(draft.faults().size(), 3);
+    QCOMPARE(draft.faults()[1].line, 20);
+    QVERIFY(draft.faults()[1].message.contains("does not fit"));
+    const QList<SetDraft::Picture> moved = draft.picturesOf(2);
+    QCOMPARE(moved[1].planned.line, 20);
+    QCOMPARE(moved[1].fault->line, 20);
+    QCOMPARE(moved[2].planned.line, 21);
 }
 
 void QuestionSetTest::spellingsToColour_data()

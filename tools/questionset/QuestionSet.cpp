@@ -9,6 +9,7 @@
 #include "TeacherPicture.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -17,6 +18,9 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -26,19 +30,14 @@ struct Texts
     Q_DECLARE_TR_FUNCTIONS(QuestionSet)
 };
 
-// Remembers `value` under the look of what the picture shows; returns the value remembered
-// before, if any.
-std::optional<int> remember(QHash<QString, int> &seen, const SourceText &source, int value)
+// The key under which a question or an answer is the same as another: the look of what its
+// picture shows.
+QString lookAlikeKeyOf(const SourceText &source)
 {
-    const QString key =
-        source.isPicture()
-            ? QStringLiteral("picture:") + source.picture + QLatin1Char('\n') +
-                  (source.hasCaption() ? lookAlikeKey(formulaText(source.formula)) : QString())
-            : lookAlikeKey(source.text);
-    if (const auto earlier = seen.constFind(key); earlier != seen.cend())
-        return *earlier;
-    seen.insert(key, value);
-    return std::nullopt;
+    return source.isPicture()
+               ? QStringLiteral("picture:") + source.picture + QLatin1Char('\n') +
+                     (source.hasCaption() ? lookAlikeKey(formulaText(source.formula)) : QString())
+               : lookAlikeKey(source.text);
 }
 
 // The start of a line too long to decode whole, decoded leniently: it may not be UTF-8.
@@ -53,83 +52,91 @@ int lineCount(const QByteArray &utf8)
     return std::max(1, int(utf8.count('\n')) + (utf8.endsWith('\n') ? 0 : 1));
 }
 
-class Reader
+// What one line reads as on its own, wherever it stands: what it is, what it holds and the
+// faults found in it alone. The same bytes always read the same.
+struct LineReading
 {
-public:
-    Reader(QList<Question> &questions, ArtworkSource &artwork, QList<SourceError> &errors,
-           const QString &pictureFolder)
-        : m_questions(questions)
-        , m_artwork(artwork)
-        , m_errors(errors)
-        , m_pictureFolder(pictureFolder)
-    {}
-
-    void readLine(const QString &line, int number);
-    // A fault on a line between a question and the next belongs to that question.
-    void fail(int line, const QString &message)
-    {
-        m_errors.append({line, message, m_inQuestion ? int(m_questions.size()) : 0});
-    }
-    void finish(int lastLine);
-
-private:
-    void readComment(const QString &comment, int line);
-    void readEquals(const QString &value, int line);
-    void readArtworkLine(const QString &name, const QString &words, int line);
-    // A fault of a line that belongs to no question, wherever it stands.
-    void failSet(int line, const QString &message) { m_errors.append({line, message, 0}); }
-    SourceText entry(const QString &typed, int line);
-    SourceText pictureEntry(const QString &name, int line);
-    SourceText captionedPictureEntry(const QString &caption, const QString &name, int line);
-    void startQuestion(const SourceText &source);
-    void addAnswer(const SourceText &source);
-    void closeQuestion();
-
-    QList<Question> &m_questions;
-    ArtworkSource &m_artwork;
-    QList<SourceError> &m_errors;
-    QDir m_pictureFolder;
-    EqualsSigns m_equals = EqualsSigns::Automatic;
-    bool m_inQuestion = false;
-    QHash<QString, int> m_questionLines;
-    QHash<QString, int> m_answerNumbers;
+    SourceLine::Kind kind = SourceLine::Kind::Blank;
+    QStringList faults; // in the order they are found
+    // A question's or an answer's text, its line left 0, and the look it is compared by.
+    SourceText entry;
+    QString lookAlike;
+    // Of a picture file: its name as typed, and where among the faults its own goes; the file
+    // is looked at where the line is taken, since it may change while the line does not.
+    QString pictureName;
+    qsizetype pictureFaultAt = -1;
+    // Of a comment that says something to the set: what, and its words.
+    QString directive;
+    QString directiveWords;
 };
 
-void Reader::readLine(const QString &line, int number)
+// Reads lines on their own, their picture files named from `pictureFolder`.
+class LineReader
 {
+public:
+    explicit LineReader(const QString &pictureFolder)
+        : m_pictureFolder(pictureFolder)
+    {}
+
+    LineReading read(const QByteArray &bytes) const;
+
+private:
+    void readComment(const QString &comment, LineReading &reading) const;
+    SourceText entry(const QString &typed, LineReading &reading) const;
+    SourceText pictureEntry(const QString &name, LineReading &reading) const;
+    SourceText captionedPictureEntry(const QString &caption, const QString &name,
+                                     LineReading &reading) const;
+
+    QDir m_pictureFolder;
+};
+
+LineReading LineReader::read(const QByteArray &bytes) const
+{
+    LineReading reading;
+    // Too long to be read at all: a fault, and a line that is nothing.
+    if (bytes.size() > QuestionSet::MaxLineBytes) {
+        reading.faults << Texts::tr("a line of %1 bytes, too long (at most %2): \"%3\"")
+                              .arg(bytes.size())
+                              .arg(QuestionSet::MaxLineBytes)
+                              .arg(quotedStart(bytes));
+        return reading;
+    }
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString line = decoder(bytes);
+    if (decoder.hasError())
+        reading.faults << Texts::tr("not UTF-8 text; save the file as UTF-8");
     const QString shown = shownText(line);
     const SourceLine source = SourceLine::of(shown);
+    reading.kind = source.kind;
     if (source.kind == SourceLine::Kind::Blank)
-        return;
+        return reading;
     if (source.kind == SourceLine::Kind::Comment) {
-        readComment(shown.trimmed(), number);
-        return;
+        readComment(shown.trimmed(), reading);
+        return reading;
     }
     // Refused, but still counted as what it is, so that the faults after it stay true.
     if (const auto control = firstControlCharacter(shown.trimmed()))
-        fail(number, Texts::tr("a control character (%1) in \"%2\"; a picture cannot show it")
-                         .arg(codePointName(*control), excerpt(shown.trimmed())));
+        reading.faults << Texts::tr("a control character (%1) in \"%2\"; a picture cannot show it")
+                              .arg(codePointName(*control), excerpt(shown.trimmed()));
     // Both tools read a line whole: a line or paragraph separator inside it is no line end.
     if (const auto separator = firstLineSeparator(shown))
-        fail(number, Texts::tr("a line separator (%1) in \"%2\"; a question or an answer is one "
-                               "line: put a space there")
-                         .arg(codePointName(*separator), excerpt(shown.trimmed())));
+        reading.faults << Texts::tr("a line separator (%1) in \"%2\"; a question or an answer "
+                                    "is one line: put a space there")
+                              .arg(codePointName(*separator), excerpt(shown.trimmed()));
     if (source.kind == SourceLine::Kind::Unknown) {
-        fail(number, Texts::tr("expected \"Q: question\", \"A: answer\", a comment "
-                               "starting with \"#\" or a blank line"));
-        return;
+        reading.faults << Texts::tr("expected \"Q: question\", \"A: answer\", a comment "
+                                    "starting with \"#\" or a blank line");
+        return reading;
     }
-    const SourceText entered = entry(shown.mid(source.textStart).simplified(), number);
-    if (source.kind == SourceLine::Kind::Question)
-        startQuestion(entered);
-    else
-        addAnswer(entered);
+    reading.entry = entry(shown.mid(source.textStart).simplified(), reading);
+    reading.lookAlike = lookAlikeKeyOf(reading.entry);
+    return reading;
 }
 
 // "# equals: on", "off" or "auto" sets the equals signs of the questions after it; "# title:",
 // "# subtitle:" and "# author:" give the words of the test's artwork; any other comment is the
 // teacher's own.
-void Reader::readComment(const QString &comment, int line)
+void LineReader::readComment(const QString &comment, LineReading &reading) const
 {
     static const QRegularExpression directive(
         QStringLiteral("^#\\s*(equals|title|subtitle|author)\\s*:\\s*(.*)$"),
@@ -137,11 +144,251 @@ void Reader::readComment(const QString &comment, int line)
     const QRegularExpressionMatch match = directive.match(comment);
     if (!match.hasMatch())
         return;
-    const QString name = match.captured(1).toLower();
-    if (name == QLatin1String("equals"))
-        readEquals(match.captured(2).trimmed(), line);
+    reading.directive = match.captured(1).toLower();
+    // The artwork's words are shown as typed, without the spelling of formulas.
+    reading.directiveWords = reading.directive == QLatin1String("equals")
+                                 ? match.captured(2).trimmed()
+                                 : match.captured(2).simplified();
+}
+
+SourceText LineReader::entry(const QString &typed, LineReading &reading) const
+{
+    static const QRegularExpression picture(QStringLiteral("^picture\\s*:(.*)$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    if (const QRegularExpressionMatch match = picture.match(typed); match.hasMatch())
+        return pictureEntry(match.captured(1).trimmed(), reading);
+    static const QRegularExpression captioned(QStringLiteral("^(.*?\\S)\\s+picture\\s*:(.*)$"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    if (const QRegularExpressionMatch match = captioned.match(typed); match.hasMatch())
+        return captionedPictureEntry(match.captured(1), match.captured(2).trimmed(), reading);
+
+    ParsedFormula parsed = parseFormula(typed);
+    if (!parsed.fault.isEmpty()) {
+        reading.faults << Texts::tr("%1 in \"%2\"").arg(parsed.fault, excerpt(typed));
+        return {typed, 0, {}, {}};
+    }
+    const QString text = formulaText(parsed.tree);
+    const qsizetype length = codePointCount(text);
+    if (length > QuestionSet::MaxTextLength)
+        reading.faults << Texts::tr("a text of %1 characters, too long for a picture (at most "
+                                    "%2): \"%3\"")
+                              .arg(length)
+                              .arg(QuestionSet::MaxTextLength)
+                              .arg(excerpt(text));
+    return {text, 0, std::move(parsed.tree), {}};
+}
+
+SourceText LineReader::pictureEntry(const QString &name, LineReading &reading) const
+{
+    const QString text = QStringLiteral("picture: ") + name;
+    if (name.isEmpty()) {
+        reading.faults << Texts::tr("\"picture:\" needs the name of a picture file");
+        return {text, 0, {}, {}};
+    }
+    reading.pictureName = name;
+    reading.pictureFaultAt = reading.faults.size();
+    return {text, 0, {}, QDir::cleanPath(QFileInfo(m_pictureFolder, name).absoluteFilePath())};
+}
+
+// "За графіком знайдіть швидкість. picture: graph.png": the sentence is read as any text.
+SourceText LineReader::captionedPictureEntry(const QString &caption, const QString &name,
+                                             LineReading &reading) const
+{
+    SourceText picture = pictureEntry(name, reading);
+    const SourceText sentence = entry(caption, reading);
+    picture.text = sentence.text + QLatin1Char(' ') + picture.text;
+    picture.formula = sentence.formula;
+    return picture;
+}
+
+// A picture file as it stands: a check of it holds while none of this changes.
+struct FileStamp
+{
+    bool exists = false;
+    qint64 size = 0;
+    QDateTime modified;
+    QDateTime changed;
+
+    static FileStamp of(const QString &path)
+    {
+        const QFileInfo file(path);
+        return file.exists()
+                   ? FileStamp{true, file.size(), file.lastModified(), file.metadataChangeTime()}
+                   : FileStamp{};
+    }
+    bool operator==(const FileStamp &) const = default;
+};
+
+// What the readings of a text keep for the next.
+struct ReadingMemory
+{
+    struct Reading
+    {
+        LineReading reading;
+        quint64 lastRead = 0; // the reading of a text that last took it
+    };
+    struct PictureCheck
+    {
+        FileStamp stamp;
+        std::optional<QString> fault;
+        quint64 lastRead = 0;
+    };
+
+    // What the picture file at `path` is found to be; looked at again when it changed.
+    std::optional<QString> pictureFault(const QString &path)
+    {
+        const FileStamp stamp = FileStamp::of(path);
+        auto check = pictures.find(path);
+        if (check == pictures.end() || check->stamp != stamp)
+            check = pictures.insert(path, {stamp, ::pictureFault(path)});
+        check->lastRead = textsRead;
+        return check->fault;
+    }
+    const LineReading &reading(std::string_view bytes, const LineReader &reader)
+    {
+        auto known = lines.find(bytes);
+        if (known == lines.end())
+            known = lines
+                        .emplace(
+                            std::string(bytes),
+                            Reading{reader.read(QByteArray(bytes.data(), qsizetype(bytes.size())))})
+                        .first;
+        known->second.lastRead = textsRead;
+        return known->second.reading;
+    }
+    // Starts the reading of a text: the readings of another picture folder name other files.
+    void startText(const QString &folder)
+    {
+        if (folder != pictureFolder) {
+            lines.clear();
+            pictures.clear();
+            pictureFolder = folder;
+        }
+        ++textsRead;
+    }
+    // Forgets, once they outnumber the kept ones, what the texts typed on the way held.
+    void forgetOld(qsizetype linesRead)
+    {
+        const auto old = [this](const auto &entry) { return entry.second.lastRead != textsRead; };
+        if (lines.size() > size_t(2 * linesRead + 256))
+            std::erase_if(lines, old);
+        if (pictures.size() > 2 * linesRead + 256)
+            pictures.removeIf(
+                [this](const auto &entry) { return entry.value().lastRead != textsRead; });
+    }
+
+    QString pictureFolder;
+    quint64 textsRead = 0;
+    // By the line's bytes, looked up without a copy of them.
+    struct BytesHash
+    {
+        using is_transparent = void;
+        size_t operator()(std::string_view bytes) const
+        {
+            return std::hash<std::string_view>()(bytes);
+        }
+    };
+    std::unordered_map<std::string, Reading, BytesHash, std::equal_to<>> lines;
+    QHash<QString, PictureCheck> pictures;
+};
+
+// Takes the lines of a set in their order: what the lines mean together.
+class Reader
+{
+public:
+    Reader(QList<Question> &questions, ArtworkSource &artwork, QList<SourceError> &errors,
+           ReadingMemory &kept)
+        : m_questions(questions)
+        , m_artwork(artwork)
+        , m_errors(errors)
+        , m_kept(kept)
+    {}
+
+    void take(const LineReading &reading, int line);
+    void finish(int lastLine);
+
+private:
+    // A fault on a line between a question and the next belongs to that question.
+    void fail(int line, const QString &message)
+    {
+        m_errors.append({line, message, m_inQuestion ? int(m_questions.size()) : 0});
+    }
+    // A fault of a line that belongs to no question, wherever it stands.
+    void failSet(int line, const QString &message) { m_errors.append({line, message, 0}); }
+    void failOnItsOwn(const LineReading &reading, int line);
+    void takeComment(const LineReading &reading, int line);
+    void readEquals(const QString &value, int line);
+    void readArtworkLine(const QString &name, const QString &words, int line);
+    void startQuestion(const SourceText &source, const QString &lookAlike);
+    void addAnswer(const SourceText &source, const QString &lookAlike);
+    void closeQuestion();
+    // Remembers `value` under `key`; returns the value remembered before, if any.
+    static std::optional<int> remember(QHash<QString, int> &seen, const QString &key, int value);
+
+    QList<Question> &m_questions;
+    ArtworkSource &m_artwork;
+    QList<SourceError> &m_errors;
+    ReadingMemory &m_kept;
+    EqualsSigns m_equals = EqualsSigns::Automatic;
+    bool m_inQuestion = false;
+    QHash<QString, int> m_questionLines;
+    QHash<QString, int> m_answerNumbers;
+};
+
+void Reader::take(const LineReading &reading, int line)
+{
+    switch (reading.kind) {
+    case SourceLine::Kind::Question: {
+        // Its own faults are the faults of the question it starts.
+        closeQuestion();
+        m_inQuestion = true;
+        m_answerNumbers.clear();
+        m_questions.append(Question{reading.entry, {}, m_equals});
+        m_questions.last().leftSide.line = line;
+        failOnItsOwn(reading, line);
+        startQuestion(m_questions.last().leftSide, reading.lookAlike);
+        return;
+    }
+    case SourceLine::Kind::Answer: {
+        failOnItsOwn(reading, line);
+        SourceText answer = reading.entry;
+        answer.line = line;
+        addAnswer(answer, reading.lookAlike);
+        return;
+    }
+    case SourceLine::Kind::Comment:
+        failOnItsOwn(reading, line);
+        takeComment(reading, line);
+        return;
+    case SourceLine::Kind::Blank:
+    case SourceLine::Kind::Unknown:
+        failOnItsOwn(reading, line);
+        return;
+    }
+}
+
+// The line's own faults, its picture file's in its place among them.
+void Reader::failOnItsOwn(const LineReading &reading, int line)
+{
+    for (qsizetype at = 0; at <= reading.faults.size(); ++at) {
+        if (at == reading.pictureFaultAt) {
+            if (const auto fault = m_kept.pictureFault(reading.entry.picture))
+                fail(line,
+                     Texts::tr("picture \"%1\": %2").arg(excerpt(reading.pictureName), *fault));
+        }
+        if (at < reading.faults.size())
+            fail(line, reading.faults[at]);
+    }
+}
+
+void Reader::takeComment(const LineReading &reading, int line)
+{
+    if (reading.directive.isEmpty())
+        return;
+    if (reading.directive == QLatin1String("equals"))
+        readEquals(reading.directiveWords, line);
     else
-        readArtworkLine(name, match.captured(2).simplified(), line);
+        readArtworkLine(reading.directive, reading.directiveWords, line);
 }
 
 void Reader::readEquals(const QString &value, int line)
@@ -159,7 +406,6 @@ void Reader::readEquals(const QString &value, int line)
     m_equals = *known;
 }
 
-// The words are shown as typed, without the spelling of formulas.
 void Reader::readArtworkLine(const QString &name, const QString &words, int line)
 {
     ArtworkLine &artworkLine = name == QLatin1String("title")      ? m_artwork.title
@@ -192,62 +438,16 @@ void Reader::readArtworkLine(const QString &name, const QString &words, int line
     artworkLine.text = words;
 }
 
-SourceText Reader::entry(const QString &typed, int line)
+std::optional<int> Reader::remember(QHash<QString, int> &seen, const QString &key, int value)
 {
-    static const QRegularExpression picture(QStringLiteral("^picture\\s*:(.*)$"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    if (const QRegularExpressionMatch match = picture.match(typed); match.hasMatch())
-        return pictureEntry(match.captured(1).trimmed(), line);
-    static const QRegularExpression captioned(QStringLiteral("^(.*?\\S)\\s+picture\\s*:(.*)$"),
-                                              QRegularExpression::CaseInsensitiveOption);
-    if (const QRegularExpressionMatch match = captioned.match(typed); match.hasMatch())
-        return captionedPictureEntry(match.captured(1), match.captured(2).trimmed(), line);
-
-    ParsedFormula parsed = parseFormula(typed);
-    if (!parsed.fault.isEmpty()) {
-        fail(line, Texts::tr("%1 in \"%2\"").arg(parsed.fault, excerpt(typed)));
-        return {typed, line, {}, {}};
-    }
-    const QString text = formulaText(parsed.tree);
-    const qsizetype length = codePointCount(text);
-    if (length > QuestionSet::MaxTextLength)
-        fail(line, Texts::tr("a text of %1 characters, too long for a picture (at most "
-                             "%2): \"%3\"")
-                       .arg(length)
-                       .arg(QuestionSet::MaxTextLength)
-                       .arg(excerpt(text)));
-    return {text, line, std::move(parsed.tree), {}};
+    if (const auto earlier = seen.constFind(key); earlier != seen.cend())
+        return *earlier;
+    seen.insert(key, value);
+    return std::nullopt;
 }
 
-SourceText Reader::pictureEntry(const QString &name, int line)
+void Reader::startQuestion(const SourceText &source, const QString &lookAlike)
 {
-    const QString text = QStringLiteral("picture: ") + name;
-    if (name.isEmpty()) {
-        fail(line, Texts::tr("\"picture:\" needs the name of a picture file"));
-        return {text, line, {}, {}};
-    }
-    const QString path = QDir::cleanPath(QFileInfo(m_pictureFolder, name).absoluteFilePath());
-    if (const auto fault = pictureFault(path))
-        fail(line, Texts::tr("picture \"%1\": %2").arg(excerpt(name), *fault));
-    return {text, line, {}, path};
-}
-
-// "За графіком знайдіть швидкість. picture: graph.png": the sentence is read as any text.
-SourceText Reader::captionedPictureEntry(const QString &caption, const QString &name, int line)
-{
-    SourceText picture = pictureEntry(name, line);
-    const SourceText sentence = entry(caption, line);
-    picture.text = sentence.text + QLatin1Char(' ') + picture.text;
-    picture.formula = sentence.formula;
-    return picture;
-}
-
-void Reader::startQuestion(const SourceText &source)
-{
-    closeQuestion();
-    m_inQuestion = true;
-    m_answerNumbers.clear();
-    m_questions.append(Question{source, {}, m_equals});
     const int line = source.line;
     const int number = int(m_questions.size());
     if (number == QuestionSet::QuestionCount + 1)
@@ -258,13 +458,13 @@ void Reader::startQuestion(const SourceText &source)
         fail(line, Texts::tr("question %1 is empty").arg(number));
         return;
     }
-    if (const auto earlier = remember(m_questionLines, source, line))
+    if (const auto earlier = remember(m_questionLines, lookAlike, line))
         fail(line, Texts::tr("question %1 is the same as the question on line %2")
                        .arg(number)
                        .arg(*earlier));
 }
 
-void Reader::addAnswer(const SourceText &source)
+void Reader::addAnswer(const SourceText &source, const QString &lookAlike)
 {
     const int line = source.line;
     if (!m_inQuestion) {
@@ -283,7 +483,7 @@ void Reader::addAnswer(const SourceText &source)
         fail(line, Texts::tr("answer %1 of question %2 is empty").arg(number).arg(question));
         return;
     }
-    if (const auto earlier = remember(m_answerNumbers, source, number))
+    if (const auto earlier = remember(m_answerNumbers, lookAlike, number))
         fail(line, Texts::tr("answer %1 of question %2 is the same as answer %3")
                        .arg(number)
                        .arg(question)
@@ -323,6 +523,15 @@ void Reader::finish(int lastLine)
 
 } // namespace
 
+struct LineReadings::Kept : ReadingMemory
+{};
+
+LineReadings::LineReadings()
+    : m_kept(std::make_unique<Kept>())
+{}
+
+LineReadings::~LineReadings() = default;
+
 SourceLine SourceLine::of(const QString &line)
 {
     static const QRegularExpression mark(QStringLiteral("^([QqAa])\\s*:"));
@@ -341,29 +550,36 @@ SourceLine SourceLine::of(const QString &line)
 
 QuestionSet QuestionSet::parse(const QByteArray &utf8, const QString &pictureFolder)
 {
+    LineReadings once;
+    return parse(utf8, pictureFolder, once);
+}
+
+QuestionSet QuestionSet::parse(const QByteArray &utf8, const QString &pictureFolder,
+                               LineReadings &kept)
+{
     QuestionSet set;
     if (utf8.size() > MaxSourceBytes) {
         set.m_errors.append({0, tooLargeText()});
         return set;
     }
-    Reader reader(set.m_questions, set.m_artwork, set.m_errors, pictureFolder);
-    const QList<QByteArray> lines = utf8.split('\n');
-    for (qsizetype index = 0; index < lines.size(); ++index) {
-        const int number = int(index + 1);
-        if (lines[index].size() > MaxLineBytes) {
-            reader.fail(number, Texts::tr("a line of %1 bytes, too long (at most %2): \"%3\"")
-                                    .arg(lines[index].size())
-                                    .arg(MaxLineBytes)
-                                    .arg(quotedStart(lines[index])));
-            continue;
-        }
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString line = decoder(lines[index]);
-        if (decoder.hasError())
-            reader.fail(number, Texts::tr("not UTF-8 text; save the file as UTF-8"));
-        reader.readLine(line, number);
+    kept.m_kept->startText(pictureFolder);
+    const LineReader lineReader(pictureFolder);
+    Reader reader(set.m_questions, set.m_artwork, set.m_errors, *kept.m_kept);
+    int number = 0;
+    for (qsizetype start = 0; start <= utf8.size(); ++number) {
+        qsizetype end = utf8.indexOf('\n', start);
+        if (end < 0)
+            end = utf8.size();
+        // An empty line is nothing, as often as it comes.
+        if (end > start)
+            reader.take(
+                kept.m_kept->reading(
+                    std::string_view(utf8.constData() + start, size_t(end - start)), lineReader),
+                number + 1);
+        start = end + 1;
     }
     reader.finish(lineCount(utf8));
+    kept.m_kept->forgetOld(number);
     std::stable_sort(set.m_errors.begin(), set.m_errors.end(),
                      [](const SourceError &a, const SourceError &b) { return a.line < b.line; });
     return set;

@@ -10,6 +10,8 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+
 // A piece of a question set's source, a formula, a sentence or a teacher's own picture, with
 // the line it was written on, so that every fault can name its line.
 struct SourceText
@@ -81,6 +83,24 @@ struct Question
     EqualsSigns equals = EqualsSigns::Automatic;
 };
 
+// What the lines of a text were read as, and what its picture files were found to be, kept from
+// one reading of a text to the next: a text read again after a change then reads only the lines
+// that changed, and a picture file again only when the file changed. The teacher's editor reads
+// its text after every keystroke.
+class LineReadings
+{
+public:
+    LineReadings();
+    ~LineReadings();
+    LineReadings(const LineReadings &) = delete;
+    LineReadings &operator=(const LineReadings &) = delete;
+
+private:
+    friend class QuestionSet;
+    struct Kept;
+    std::unique_ptr<Kept> m_kept;
+};
+
 // The 30 questions of a test, read from a teacher's UTF-8 text:
 //
 //     # a comment; blank lines are ignored
@@ -110,6 +130,10 @@ public:
     // named relative to `pictureFolder`, the folder of the source file (the current one when
     // empty).
     static QuestionSet parse(const QByteArray &utf8, const QString &pictureFolder = {});
+    // The same, the lines and picture files that are as they were when `kept` last read a text
+    // not read again.
+    static QuestionSet parse(const QByteArray &utf8, const QString &pictureFolder,
+                             LineReadings &kept);
     // Why a source over MaxSourceBytes is refused.
     static QString tooLargeText();
 

@@ -7,30 +7,32 @@
 
 void SetDraft::update(const QByteArray &utf8, const QString &pictureFolder)
 {
-    m_set = QuestionSet::parse(utf8, pictureFolder);
+    m_set = QuestionSet::parse(utf8, pictureFolder, m_readings);
     m_faults = m_set.errors();
     updateArtwork();
     m_faults += m_artwork.errors;
-    // Rebuilt from the texts that are still there, so what the teacher typed on the way is
-    // forgotten.
     // A line whose text is at fault already is not measured as a picture as well.
     m_faultyLines.clear();
     for (const SourceError &fault : m_faults)
         m_faultyLines.insert(fault.line);
-    QHash<QString, std::optional<SourceError>> measured;
+    ++m_updates;
+    qsizetype pictureCount = 0;
     for (qsizetype index = 0; index < questions().size(); ++index) {
-        for (const PlannedPicture &picture :
-             picturesOfQuestion(questions()[index], int(index + 1))) {
+        const PlannedQuestion &question = plannedOf(int(index));
+        for (qsizetype i = 0; i < question.pictures.size(); ++i) {
+            const PlannedPicture &picture = question.pictures[i];
             if (m_faultyLines.contains(picture.line))
                 continue;
-            if (const auto fault = faultOf(picture, measured))
+            if (const auto fault = movedTo(question.faults[i], picture))
                 m_faults.append(*fault);
         }
+        pictureCount += question.pictures.size();
     }
-    m_measured = std::move(measured);
+    forgetOldPlans(pictureCount);
     QSet<QString> questionKeys;
-    for (qsizetype index = 0; index < questions().size(); ++index)
-        questionKeys.insert(keyOf(picturesOfQuestion(questions()[index], int(index + 1))));
+    for (const PlannedQuestion &question : std::as_const(m_planned))
+        if (question.lastUpdate == m_updates)
+            questionKeys.insert(question.key);
     m_drawn.removeIf([&](const auto &entry) { return !questionKeys.contains(entry.key()); });
     std::stable_sort(m_faults.begin(), m_faults.end(),
                      [](const SourceError &a, const SourceError &b) { return a.line < b.line; });
@@ -69,15 +71,15 @@ SetDraft::QuestionState SetDraft::stateOf(int index) const
 
 QList<SetDraft::Picture> SetDraft::picturesOf(int index)
 {
-    const QList<PlannedPicture> planned = picturesOfQuestion(questions()[index], index + 1);
+    const PlannedQuestion &question = plannedOf(index);
+    const QList<PlannedPicture> &planned = question.pictures;
     // A question's answers are set alike, so they are drawn together, again when any changes.
-    const QString key = keyOf(planned);
-    auto drawn = m_drawn.find(key);
+    auto drawn = m_drawn.find(question.key);
     if (drawn == m_drawn.end()) {
         QList<QByteArray> files;
         for (const DrawnPicture &picture : drawQuestionPictures(planned))
             files.append(encodedPicture(picture.image));
-        drawn = m_drawn.insert(key, files);
+        drawn = m_drawn.insert(question.key, files);
     }
     QList<Picture> pictures;
     for (qsizetype i = 0; i < planned.size(); ++i) {
@@ -85,7 +87,7 @@ QList<SetDraft::Picture> SetDraft::picturesOf(int index)
             pictures.append({planned[i], {}, {}, true});
             continue;
         }
-        Picture picture{planned[i], {}, faultOf(planned[i], m_measured)};
+        Picture picture{planned[i], {}, movedTo(question.faults[i], planned[i])};
         if (!picture.fault)
             picture.jpeg = drawn->value(i);
         pictures.append(std::move(picture));
@@ -93,12 +95,50 @@ QList<SetDraft::Picture> SetDraft::picturesOf(int index)
     return pictures;
 }
 
-QString SetDraft::keyOf(const QList<PlannedPicture> &pictures)
+// Planned again only when the question's words or its number change; where its lines moved,
+// its pictures move with them.
+const SetDraft::PlannedQuestion &SetDraft::plannedOf(int index)
 {
-    QString key;
-    for (const PlannedPicture &picture : pictures)
-        key += keyOf(picture) + QChar(u'\x1f');
-    return key;
+    const Question &question = questions()[index];
+    const QString words = wordsOf(question, index + 1);
+    auto known = m_planned.find(words);
+    if (known == m_planned.end())
+        known = m_planned.insert(words, plan(question, index + 1));
+    known->lastUpdate = m_updates;
+    for (qsizetype i = 0; i < known->pictures.size(); ++i) {
+        const int line = i == 0 ? question.leftSide.line : question.answers[i - 1].line;
+        if (std::as_const(known->pictures)[i].line != line) {
+            known->pictures[i].line = line;
+            known->pictures[i].source.line = line;
+        }
+    }
+    return *known;
+}
+
+SetDraft::PlannedQuestion SetDraft::plan(const Question &question, int number)
+{
+    PlannedQuestion planned{picturesOfQuestion(question, number), {}, {}, {}};
+    for (const PlannedPicture &picture : std::as_const(planned.pictures)) {
+        planned.pictureKeys.append(keyOf(picture));
+        planned.key += planned.pictureKeys.back() + QChar(u'\x1f');
+        planned.faults.append(measuredFault(picture, planned.pictureKeys.back()));
+    }
+    return planned;
+}
+
+// Everything its pictures are planned from, its lines aside: its number, its equals signs, and
+// the texts and picture files of the question and of the answers that have a picture.
+QString SetDraft::wordsOf(const Question &question, int number)
+{
+    QString words = QString::number(number) + QLatin1Char(':') +
+                    QString::number(int(question.equals)) + QChar(u'\x1f');
+    const qsizetype answers =
+        std::min<qsizetype>(question.answers.size(), QuestionSet::AnswerCount);
+    for (qsizetype k = -1; k < answers; ++k) {
+        const SourceText &source = k < 0 ? question.leftSide : question.answers[k];
+        words += source.text + QChar(u'\x1e') + source.picture + QChar(u'\x1f');
+    }
+    return words;
 }
 
 // A picture file is known by its path, which moves with the text's folder.
@@ -108,19 +148,36 @@ QString SetDraft::keyOf(const PlannedPicture &picture)
            picture.text + QLatin1Char('\n') + picture.source.picture;
 }
 
-// The fault measured before for the same kind and text, moved to where the text stands now.
-std::optional<SourceError>
-SetDraft::faultOf(const PlannedPicture &picture,
-                  QHash<QString, std::optional<SourceError>> &measured) const
+// Measured once for each kind and text, whichever question shows it.
+std::optional<SourceError> SetDraft::measuredFault(const PlannedPicture &picture,
+                                                   const QString &key)
 {
-    const QString key = keyOf(picture);
-    auto known = measured.find(key);
-    if (known == measured.end()) {
-        const auto earlier = m_measured.constFind(key);
-        known =
-            measured.insert(key, earlier != m_measured.cend() ? *earlier : pictureFault(picture));
-    }
-    std::optional<SourceError> fault = *known;
+    auto known = m_measured.constFind(key);
+    if (known == m_measured.cend())
+        known = m_measured.insert(key, pictureFault(picture));
+    return *known;
+}
+
+// Rebuilt from the questions and texts that are still there once those gone outnumber them, so
+// that what the teacher typed on the way is forgotten.
+void SetDraft::forgetOldPlans(qsizetype pictureCount)
+{
+    if (m_planned.size() > 2 * questions().size() + 64)
+        m_planned.removeIf(
+            [this](const auto &entry) { return entry.value().lastUpdate != m_updates; });
+    if (m_measured.size() <= 2 * pictureCount + 64)
+        return;
+    QHash<QString, std::optional<SourceError>> kept;
+    for (const PlannedQuestion &question : std::as_const(m_planned))
+        for (const QString &key : question.pictureKeys)
+            kept.insert(key, m_measured.value(key));
+    m_measured = std::move(kept);
+}
+
+// A fault measured for a text, moved to where the text stands now.
+std::optional<SourceError> SetDraft::movedTo(std::optional<SourceError> fault,
+                                             const PlannedPicture &picture)
+{
     if (fault) {
         fault->line = picture.line;
         fault->question = picture.question;

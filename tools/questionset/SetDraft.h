@@ -52,19 +52,37 @@ public:
     QList<Picture> picturesOf(int index);
 
 private:
-    static QString keyOf(const PlannedPicture &picture);
-    static QString keyOf(const QList<PlannedPicture> &pictures);
-    void updateArtwork();
-    std::optional<SourceError> faultOf(const PlannedPicture &picture,
-                                       QHash<QString, std::optional<SourceError>> &measured) const;
+    // A question's pictures, the key of each, the key of them all, under which they are drawn,
+    // and the fault measured for each.
+    struct PlannedQuestion
+    {
+        QList<PlannedPicture> pictures;
+        QStringList pictureKeys;
+        QString key;
+        QList<std::optional<SourceError>> faults;
+        quint64 lastUpdate = 0; // the update that last found the question in the text
+    };
 
+    const PlannedQuestion &plannedOf(int index);
+    PlannedQuestion plan(const Question &question, int number);
+    static QString wordsOf(const Question &question, int number);
+    static QString keyOf(const PlannedPicture &picture);
+    void updateArtwork();
+    std::optional<SourceError> measuredFault(const PlannedPicture &picture, const QString &key);
+    void forgetOldPlans(qsizetype pictureCount);
+    static std::optional<SourceError> movedTo(std::optional<SourceError> fault,
+                                              const PlannedPicture &picture);
+
+    LineReadings m_readings;
     QuestionSet m_set;
     QList<SourceError> m_faults;
     QSet<int> m_faultyLines; // whose text is at fault
-    // By picture kind and text, the measured ones of the current text; by the texts of a
-    // question's pictures, the files drawn of them.
+    // By picture kind and text, the measured ones; by the texts of a question's pictures, the
+    // files drawn of them.
     QHash<QString, std::optional<SourceError>> m_measured;
     QHash<QString, QList<QByteArray>> m_drawn;
+    QHash<QString, PlannedQuestion> m_planned; // by wordsOf()
+    quint64 m_updates = 0;
     std::optional<QString> m_artworkKey; // the words and lines m_artwork was drawn from
     TestArtwork m_artwork;
 };
