@@ -408,6 +408,8 @@ void EditorTest::readsAndSavesALineWhole()
     ScratchFolder folder;
     QByteArray text = questions(1, 30);
     text.replace("Q: q2\n", "Q: q2\u2028two\n");
+    // A no-break space is kept as it is, not made a space.
+    text.replace("A: a3\n", "A: a\u00a03\n");
     folder.writeBytes("set.txt", text);
     Editor editor;
     QVERIFY(editor.window.openFile(folder.filePath("set.txt")));

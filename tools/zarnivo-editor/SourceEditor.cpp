@@ -73,12 +73,11 @@ QString withSeparatorsInLine(QString text)
 
 QString SourceEditor::sourceText() const
 {
-    QString text;
-    for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next()) {
-        if (block != document()->firstBlock())
-            text += QLatin1Char('\n');
-        text += block.text();
-    }
+    // Every paragraph separator left in the document ends a line, since those typed or pasted
+    // into a line became line separators; a no-break space stays as it is, which
+    // toPlainText() would turn into a space.
+    QString text = document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     return text;
 }
 
