@@ -6,6 +6,7 @@
 #include "EditorWindow.h"
 #include "FaultList.h"
 #include "FileDialogs.h"
+#include "FileSizeLimit.h"
 #include "FindBar.h"
 #include "JpegPicture.h"
 #include "JpegWriter.h"
@@ -20,7 +21,6 @@
 #include "SourceEditor.h"
 #include "SpellChecker.h"
 #include "SpellingPalette.h"
-#include "FileSizeLimit.h"
 #include "TestSupport.h"
 #include "ToolTranslation.h"
 
@@ -194,11 +194,27 @@ int run(const QString &program, const QStringList &arguments)
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
+// The fault list's row, counted from 0.
+QModelIndex faultRow(const Editor &editor, int row)
+{
+    return editor.window.faultList()->model()->index(row, 0);
+}
+
+int faultRows(const Editor &editor)
+{
+    return editor.window.faultList()->model()->rowCount();
+}
+
+QString faultText(const Editor &editor, int row)
+{
+    return faultRow(editor, row).data().toString();
+}
+
 QList<int> faultLines(const Editor &editor)
 {
     QList<int> lines;
-    for (int row = 0; row < editor.window.faultList()->count(); ++row) {
-        const QVariant line = editor.window.faultList()->item(row)->data(Qt::UserRole);
+    for (int row = 0; row < faultRows(editor); ++row) {
+        const QVariant line = faultRow(editor, row).data(FaultList::LineRole);
         if (line.isValid())
             lines << line.toInt();
     }
@@ -376,8 +392,7 @@ void EditorTest::faultAppearsAtItsLineAndGoes()
     editor.retype(line, typed);
     editor.waitForReview();
     QCOMPARE(faultLines(editor), faults);
-    QVERIFY2(editor.window.faultList()->item(0)->text().contains(fault),
-             qPrintable(editor.window.faultList()->item(0)->text()));
+    QVERIFY2(faultText(editor, 0).contains(fault), qPrintable(faultText(editor, 0)));
     QCOMPARE(underlinedLines(editor), faults);
     QVERIFY(questionEntry(editor, question - 1).startsWith(QStringLiteral("✗")));
     // The underlined line's tooltip gives the fault's words.
@@ -391,13 +406,15 @@ void EditorTest::faultAppearsAtItsLineAndGoes()
     editor.text()->goToLine(1);
     FaultList *list = editor.window.faultList();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(list->item(int(faults.size() - 1))).center());
+                      list->visualRect(faultRow(editor, int(faults.size() - 1))).center());
     QCOMPARE(editor.text()->cursorLine(), line);
 
     QTest::keyClick(editor.text(), Qt::Key_Z, Qt::ControlModifier);
     editor.waitForReview();
     QCOMPARE(faultLines(editor), QList<int>());
     QCOMPARE(underlinedLines(editor), QList<int>());
+    QCOMPARE(faultRows(editor), 1);
+    QCOMPARE(faultText(editor, 0), EditorTexts::noFaults());
     QVERIFY(questionEntry(editor, question - 1).startsWith(QStringLiteral("✓")));
 }
 
@@ -415,7 +432,7 @@ void EditorTest::readsAndSavesALineWhole()
     QVERIFY(editor.window.openFile(folder.filePath("set.txt")));
     QCOMPARE(faultLines(editor), QList<int>{9});
     QCOMPARE(editor.text()->blockCount(), text.count('\n') + 1);
-    QVERIFY(editor.window.faultList()->item(0)->text().contains("a line separator (U+2028)"));
+    QVERIFY(faultText(editor, 0).contains("a line separator (U+2028)"));
     const ToolRun tool = runTool(ZARNIVO_SET, {folder.filePath("set.txt"), folder.filePath("out")});
     QVERIFY2(tool.err.contains("set.txt:9: a line separator (U+2028)"), qPrintable(tool.err));
 
@@ -1164,8 +1181,8 @@ void EditorTest::everyTextShownIsUkrainian()
         for (int tab = 0; tab < tabs->count(); ++tab)
             shown << tabs->tabText(tab);
     }
-    for (int row = 0; row < editor.window.faultList()->count(); ++row)
-        shown << editor.window.faultList()->item(row)->text();
+    for (int row = 0; row < faultRows(editor); ++row)
+        shown << faultText(editor, row);
     for (int tile = 0; tile < 8; ++tile)
         shown << editor.window.preview()->tile(tile)->shownNotice();
     shown.removeAll(QString());
