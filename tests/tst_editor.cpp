@@ -39,6 +39,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -210,6 +211,13 @@ QString faultText(const Editor &editor, int row)
     return faultRow(editor, row).data().toString();
 }
 
+// The fault's words, without the line the list puts before them.
+QString faultMessage(const Editor &editor, int row)
+{
+    const int line = faultRow(editor, row).data(FaultList::LineRole).toInt();
+    return faultText(editor, row).mid(EditorTexts::faultLine().arg(line).arg(QString()).size());
+}
+
 QList<int> faultLines(const Editor &editor)
 {
     QList<int> lines;
@@ -231,6 +239,59 @@ QList<int> underlinedLines(const Editor &editor)
     return lines;
 }
 
+// The lines, counted from 1, that stand on screen at least in part.
+QList<int> shownLines(const Editor &editor)
+{
+    const SourceEditor *text = editor.text();
+    const int first = text->cursorForPosition(QPoint(0, 0)).blockNumber() + 1;
+    const int last =
+        text->cursorForPosition(QPoint(0, text->viewport()->height() - 1)).blockNumber() + 1;
+    QList<int> lines;
+    for (int line = first; line <= last; ++line)
+        lines << line;
+    return lines;
+}
+
+// Those of the faulty `lines` that stand on screen, each once: the lines to be underlined.
+QList<int> shownOf(const Editor &editor, const QList<int> &lines)
+{
+    QList<int> shown;
+    for (int line : shownLines(editor)) {
+        if (lines.contains(line))
+            shown << line;
+    }
+    return shown;
+}
+
+// After the 30 questions, `count` lines at fault, each long enough to wrap on screen and
+// followed by a comment and a blank line: the first on line 241, the next three lines on.
+QByteArray withFaultyLines(int count)
+{
+    QByteArray text;
+    for (int n = 1; n <= count; ++n)
+        text += "x" + QByteArray(" + y").repeated(40) + QByteArray::number(n) + "\n# ok\n\n";
+    return text;
+}
+
+QList<int> faultyLinesAfterTheQuestions(int count)
+{
+    QList<int> lines;
+    for (int n = 0; n < count; ++n)
+        lines << 241 + 3 * n;
+    return lines;
+}
+
+// The tooltip of `line`, which stands on screen.
+QString toolTipAt(const Editor &editor, int line)
+{
+    const QRect shown = editor.text()->cursorRect(
+        QTextCursor(editor.text()->document()->findBlockByNumber(line - 1)));
+    QHelpEvent hover(QEvent::ToolTip, shown.center(),
+                     editor.text()->viewport()->mapToGlobal(shown.center()));
+    QApplication::sendEvent(editor.text()->viewport(), &hover);
+    return QToolTip::text();
+}
+
 QString questionEntry(const Editor &editor, int index)
 {
     return editor.window.questionList()->item(index)->text();
@@ -250,6 +311,9 @@ private slots:
     void redrawsOnlyWhatChanged();
     void faultAppearsAtItsLineAndGoes_data();
     void faultAppearsAtItsLineAndGoes();
+    void underlinesTheFaultsOnScreen();
+    void pastedFaultsFollowUndoAndRedo_data();
+    void pastedFaultsFollowUndoAndRedo();
     void readsAndSavesALineWhole();
     void keepsACopyOfTheUnsavedText_data();
     void keepsACopyOfTheUnsavedText();
@@ -396,12 +460,8 @@ void EditorTest::faultAppearsAtItsLineAndGoes()
     QCOMPARE(underlinedLines(editor), faults);
     QVERIFY(questionEntry(editor, question - 1).startsWith(QStringLiteral("✗")));
     // The underlined line's tooltip gives the fault's words.
-    const QRect faultLine = editor.text()->cursorRect(
-        QTextCursor(editor.text()->document()->findBlockByNumber(faults.front() - 1)));
-    QHelpEvent hover(QEvent::ToolTip, faultLine.center(),
-                     editor.text()->viewport()->mapToGlobal(faultLine.center()));
-    QApplication::sendEvent(editor.text()->viewport(), &hover);
-    QVERIFY2(QToolTip::text().contains(fault), qPrintable(QToolTip::text()));
+    const QString tip = toolTipAt(editor, faults.front());
+    QVERIFY2(tip.contains(fault), qPrintable(tip));
 
     editor.text()->goToLine(1);
     FaultList *list = editor.window.faultList();
@@ -416,6 +476,127 @@ void EditorTest::faultAppearsAtItsLineAndGoes()
     QCOMPARE(faultRows(editor), 1);
     QCOMPARE(faultText(editor, 0), EditorTexts::noFaults());
     QVERIFY(questionEntry(editor, question - 1).startsWith(QStringLiteral("✓")));
+}
+
+// A text with thousands of faulty lines: every fault is listed, but only the lines on screen
+// are underlined, whichever lines the scrolling, the wrapping or the window's size bring there.
+void EditorTest::underlinesTheFaultsOnScreen()
+{
+    constexpr int Count = 3000;
+    ScratchFolder folder;
+    QByteArray text = questions(1, 30) + withFaultyLines(Count);
+    // Two faults on line 9, one on line 10.
+    text.replace("Q: q2\nA: a1\n", "Q:\ncos alpha\n");
+    folder.writeBytes("set.txt", text);
+    Editor editor;
+    QVERIFY(editor.window.openFile(folder.filePath("set.txt")));
+    const QList<int> faulty = QList<int>{9, 10} + faultyLinesAfterTheQuestions(Count);
+    QCOMPARE(faultLines(editor), QList<int>{9} + faulty);
+    QCOMPARE(underlinedLines(editor), (QList<int>{9, 10}));
+
+    // Each fault of a line in the tooltip, in the order of the list.
+    QCOMPARE(toolTipAt(editor, 9), faultMessage(editor, 0) + u'\n' + faultMessage(editor, 1));
+
+    const int far = faulty[2000]; // row 2001 of the list, after line 9's two
+    editor.text()->goToLine(far);
+    QTRY_COMPARE(underlinedLines(editor), shownOf(editor, faulty));
+    QVERIFY(underlinedLines(editor).contains(far));
+    QCOMPARE(faultRow(editor, 2001).data(FaultList::LineRole).toInt(), far);
+    QCOMPARE(toolTipAt(editor, far), faultMessage(editor, 2001));
+
+    QScrollBar *scrollBar = editor.text()->verticalScrollBar();
+    scrollBar->setValue(scrollBar->maximum());
+    QTRY_COMPARE(underlinedLines(editor), shownOf(editor, faulty));
+    QCOMPARE(underlinedLines(editor).back(), faulty.back());
+    scrollBar->setValue(scrollBar->maximum() / 3);
+    QTRY_COMPARE(underlinedLines(editor), shownOf(editor, faulty));
+
+    // Unwrapped, the screen holds three times the lines; and a taller window more again.
+    const int wrapped = int(underlinedLines(editor).size());
+    editor.trigger(EditorTexts::wrapLinesAction());
+    QCOMPARE(editor.text()->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QTRY_COMPARE(underlinedLines(editor), shownOf(editor, faulty));
+    QVERIFY(underlinedLines(editor).size() > wrapped);
+    const int unwrapped = int(underlinedLines(editor).size());
+    editor.window.resize(editor.window.width(), editor.window.height() + 200);
+    QTRY_COMPARE(underlinedLines(editor), shownOf(editor, faulty));
+    QVERIFY(underlinedLines(editor).size() > unwrapped);
+
+    // A row far down the list goes to its line, which is then underlined.
+    FaultList *list = editor.window.faultList();
+    QCOMPARE(faultRows(editor), Count + 3);
+    const QModelIndex row = faultRow(editor, Count);
+    list->scrollTo(row);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(row).center());
+    const int chosen = row.data(FaultList::LineRole).toInt();
+    QCOMPARE(chosen, faulty[Count - 1]);
+    QCOMPARE(editor.text()->cursorLine(), chosen);
+    QTRY_COMPARE(underlinedLines(editor), shownOf(editor, faulty));
+    QVERIFY(underlinedLines(editor).contains(chosen));
+
+    // A line put in above faulty ones: their underlines go down with them at once, before the
+    // text is read again, and stay there once it has been.
+    const QList<int> underlined = underlinedLines(editor);
+    QTest::keyClick(editor.text(), Qt::Key_Return);
+    editor.text()->viewport()->repaint();
+    QVERIFY(editor.window.isReviewPending());
+    const auto below = [chosen](QList<int> lines) {
+        for (int &line : lines)
+            line += line >= chosen ? 1 : 0;
+        return lines;
+    };
+    QCOMPARE(underlinedLines(editor), below(underlined));
+    editor.waitForReview();
+    QCOMPARE(faultLines(editor).size(), Count + 3);
+    QTRY_COMPARE(underlinedLines(editor), shownOf(editor, below(faulty)));
+    QVERIFY(underlinedLines(editor).contains(chosen + 1));
+}
+
+void EditorTest::pastedFaultsFollowUndoAndRedo_data()
+{
+    QTest::addColumn<bool>("overTheText");
+
+    QTest::addRow("over the whole text") << true;
+    QTest::addRow("after the last question") << false;
+}
+
+// Pasting thousands of faulty lines, its undoing and its redoing each leave the faults of the
+// text as it then stands, and no others.
+void EditorTest::pastedFaultsFollowUndoAndRedo()
+{
+    QFETCH(bool, overTheText);
+    constexpr int Count = 3000;
+    ScratchFolder folder;
+    folder.writeBytes("set.txt", questions(1, 30));
+    Editor editor;
+    QVERIFY(editor.window.openFile(folder.filePath("set.txt")));
+    QCOMPARE(faultLines(editor), QList<int>());
+
+    if (overTheText) {
+        QApplication::clipboard()->setText(questions(1, 30) + withFaultyLines(Count));
+        editor.text()->selectAll();
+    } else {
+        QApplication::clipboard()->setText(withFaultyLines(Count));
+        editor.text()->moveCursor(QTextCursor::End);
+    }
+    QTest::keyClick(editor.text(), Qt::Key_V, Qt::ControlModifier);
+    editor.waitForReview();
+    const QList<int> faulty = faultyLinesAfterTheQuestions(Count);
+    QCOMPARE(faultLines(editor), faulty);
+    QVERIFY(!underlinedLines(editor).isEmpty());
+    QCOMPARE(underlinedLines(editor), shownOf(editor, faulty));
+
+    editor.trigger(EditorTexts::undoAction());
+    editor.waitForReview();
+    QCOMPARE(editor.text()->sourceText().toUtf8(), questions(1, 30));
+    QCOMPARE(faultLines(editor), QList<int>());
+    QCOMPARE(underlinedLines(editor), QList<int>());
+
+    editor.trigger(EditorTexts::redoAction());
+    editor.waitForReview();
+    QCOMPARE(faultLines(editor), faulty);
+    QVERIFY(!underlinedLines(editor).isEmpty());
+    QCOMPARE(underlinedLines(editor), shownOf(editor, faulty));
 }
 
 // A line or paragraph separator pasted from a web page stays inside its line: the editor finds

@@ -4,7 +4,6 @@
 #include "SourceEditor.h"
 
 #include "EditorTexts.h"
-#include "QuestionSet.h"
 #include "SourceHighlighter.h"
 #include "SpellChecker.h"
 
@@ -14,6 +13,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QToolTip>
@@ -43,6 +43,26 @@ namespace {
 constexpr int GutterPadding = 6;
 const QColor FaultColour(0xc0, 0x10, 0x10);
 const QColor FaultLineColour(0xff, 0xec, 0xec);
+
+bool byLine(const SourceError &a, const SourceError &b)
+{
+    return a.line < b.line;
+}
+
+// The whole width of a faulty line tinted and its text underlined.
+QList<QTextEdit::ExtraSelection> faultSelections(const QTextBlock &line)
+{
+    QTextEdit::ExtraSelection background;
+    background.cursor = QTextCursor(line);
+    background.format.setBackground(FaultLineColour);
+    background.format.setProperty(QTextFormat::FullWidthSelection, true);
+    QTextEdit::ExtraSelection underline;
+    underline.cursor = QTextCursor(line);
+    underline.cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    underline.format.setUnderlineStyle(QTextCharFormat::WaveUnderline);
+    underline.format.setUnderlineColor(FaultColour);
+    return {background, underline};
+}
 
 } // namespace
 
@@ -108,30 +128,55 @@ void SourceEditor::goToLine(int line)
 
 void SourceEditor::showFaults(const QList<SourceError> &faults)
 {
-    QList<QTextEdit::ExtraSelection> selections;
-    m_faultsByLine.clear();
-    int lastLine = 0;
-    for (const SourceError &fault : faults) {
-        m_faultsByLine.insert(fault.line, fault.message);
-        if (fault.line == lastLine)
-            continue;
-        lastLine = fault.line;
-        const QTextBlock block = document()->findBlockByNumber(fault.line - 1);
-        if (!block.isValid())
-            continue;
-        QTextEdit::ExtraSelection line;
-        line.cursor = QTextCursor(block);
-        line.format.setBackground(FaultLineColour);
-        line.format.setProperty(QTextFormat::FullWidthSelection, true);
-        selections.append(line);
-        QTextEdit::ExtraSelection text;
-        text.cursor = QTextCursor(block);
-        text.cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-        text.format.setUnderlineStyle(QTextCharFormat::WaveUnderline);
-        text.format.setUnderlineColor(FaultColour);
-        selections.append(text);
+    Q_ASSERT(std::is_sorted(faults.cbegin(), faults.cend(), byLine));
+    m_faults = faults;
+    m_faultsRevision = document()->revision();
+    underlineShownFaults();
+}
+
+QStringList SourceEditor::faultsAt(int line) const
+{
+    const auto [first, last] =
+        std::equal_range(m_faults.cbegin(), m_faults.cend(), SourceError{line, {}, 0}, byLine);
+    QStringList messages;
+    for (auto fault = first; fault != last; ++fault)
+        messages << fault->message;
+    return messages;
+}
+
+void SourceEditor::underlineShownFaults()
+{
+    // Measuring the lines on screen lays them out, which may move the scroll bar and so ask
+    // again: the lines are then measured once more, from the new top.
+    if (m_underlining) {
+        m_underlineAgain = true;
+        return;
     }
-    setExtraSelections(selections);
+    const QScopedValueRollback busy(m_underlining, true);
+    do {
+        m_underlineAgain = false;
+        setExtraSelections(shownFaultSelections());
+    } while (m_underlineAgain);
+}
+
+QList<QTextEdit::ExtraSelection> SourceEditor::shownFaultSelections()
+{
+    QList<QTextEdit::ExtraSelection> selections;
+    QTextBlock block = firstVisibleBlock();
+    auto fault = std::lower_bound(m_faults.cbegin(), m_faults.cend(),
+                                  SourceError{block.blockNumber() + 1, {}, 0}, byLine);
+    const int bottom = viewport()->rect().bottom();
+    for (; block.isValid() && fault != m_faults.cend(); block = block.next()) {
+        if (blockBoundingGeometry(block).translated(contentOffset()).top() > bottom)
+            break;
+        const int line = block.blockNumber() + 1;
+        if (fault->line != line)
+            continue;
+        while (fault != m_faults.cend() && fault->line == line)
+            ++fault;
+        selections << faultSelections(block);
+    }
+    return selections;
 }
 
 void SourceEditor::contextMenuEvent(QContextMenuEvent *event)
@@ -210,16 +255,25 @@ bool SourceEditor::viewportEvent(QEvent *event)
         return QPlainTextEdit::viewportEvent(event);
     const auto *help = static_cast<QHelpEvent *>(event);
     const int line = cursorForPosition(help->pos()).blockNumber() + 1;
-    QStringList messages = m_faultsByLine.values(line);
+    const QStringList messages = faultsAt(line);
     if (messages.isEmpty()) {
         QToolTip::hideText();
         event->ignore();
     } else {
-        // Kept in the order they were reported.
-        std::reverse(messages.begin(), messages.end());
         QToolTip::showText(help->globalPos(), messages.join(QLatin1Char('\n')), viewport());
     }
     return true;
+}
+
+void SourceEditor::paintEvent(QPaintEvent *event)
+{
+    // Other lines come on screen as the text scrolls or wraps and as the window is resized;
+    // whatever brought them there, they are painted. Once the text is edited, the faults' lines
+    // are those of the text before: the underlines then follow the lines they were on, until
+    // the faults of the text as it stands come.
+    if (document()->revision() == m_faultsRevision)
+        underlineShownFaults();
+    QPlainTextEdit::paintEvent(event);
 }
 
 void SourceEditor::resizeEvent(QResizeEvent *event)

@@ -3,7 +3,9 @@
 
 #pragma once
 
-#include <QMultiHash>
+#include "QuestionSet.h"
+
+#include <QList>
 #include <QPlainTextEdit>
 
 #include <memory>
@@ -11,7 +13,6 @@
 class QMenu;
 class SourceHighlighter;
 class SpellChecker;
-struct SourceError;
 
 // The question-set text: numbered lines, syntax colouring, and a wavy underline under every line
 // that holds a fault, whose words the line's tooltip gives.
@@ -33,6 +34,8 @@ public:
     int cursorLine() const;
     // Puts the cursor at the start of `line`, counted from 1, and shows it.
     void goToLine(int line);
+    // Underlines the lines of `faults`, which come in line order; only the lines on screen
+    // carry an underline, so that an edit never has to move thousands of them.
     void showFaults(const QList<SourceError> &faults);
     // The menu of a right click at `position`, its actions named as in the window's menu; on a
     // word the spell checker does not know, its suggestions first.
@@ -44,6 +47,7 @@ protected:
     void insertFromMimeData(const QMimeData *source) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     bool viewportEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -53,9 +57,16 @@ private:
     int lineNumberWidth() const;
     void paintLineNumbers(QPaintEvent *event);
     void updateLineNumberArea(const QRect &rect, int dy);
+    // The faults of `line`, counted from 1, as they were reported.
+    QStringList faultsAt(int line) const;
+    void underlineShownFaults();
+    QList<QTextEdit::ExtraSelection> shownFaultSelections();
 
     QWidget *m_lineNumbers;
     SpellChecker *m_speller;
     SourceHighlighter *m_highlighter;
-    QMultiHash<int, QString> m_faultsByLine;
+    QList<SourceError> m_faults; // in line order
+    int m_faultsRevision = -1;   // of the document they were found in
+    bool m_underlining = false;
+    bool m_underlineAgain = false;
 };
