@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The Zarnivo developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced, after driving.sh, by the tests that drive the pupil's program from outside: the Linux
-# one (tst_realwindow.sh) and the Windows one under Wine (tests/windows/tst_winewindow.sh). They
-# set work (make_scratch), folder (the test's folder) and program_pid; main once the window is up.
+# one (tst_realwindow.sh), the Windows one under Wine (tests/windows/tst_winewindow.sh) and the
+# installer's (tests/windows/tst_installer.sh). They set work (make_scratch), folder (the test's
+# folder) and program_pid; main once the window is up.
 #   windows, window_count       the program's visible windows (main window, error box), how many
 #   pixels_in WxH+X+Y COLOUR    how many pixels of exactly COLOUR lie in that part of the screen
 #   measure_main_window         sets left, top, width and height of $main on the screen; menu, the

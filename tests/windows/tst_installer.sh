@@ -11,6 +11,7 @@ here=$(dirname "${BASH_SOURCE[0]}")
 source "$here/../../scripts/lib/xserver.sh"
 source "$here/../../scripts/lib/wine.sh"
 source "$here/../realwindow/driving.sh"
+source "$here/../realwindow/pupilwindow.sh"
 setup=$(realpath "$1")
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zarnivo'
 user_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zarnivo'
@@ -21,8 +22,6 @@ trap 'wine_stop; stop_program_window; rm -rf "$work"' EXIT
 start_xserver "$work" || fail "$xserver_failure"
 
 unix() { winepath -u "$1" 2>/dev/null; }
-windows() { xdotool search --onlyvisible --name '^Zarnivo$' 2>/dev/null || true; }
-window_count() { windows | grep -c . || true; }
 registered() { wine reg query "$1" /v DisplayName >/dev/null 2>&1; }
 
 # check_install MODE_OPTION REGISTRY_KEY PROGRAMS_FOLDER MENU_FOLDER
