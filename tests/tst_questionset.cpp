@@ -1054,6 +1054,14 @@ void QuestionSetTest::readingAgainReadsAsAnew_data()
         << QList<QByteArray>{source(30, {{1, {"# title: Алгебра", "# title: Геометрія", "Q: q1"}}}),
                              source(30, {{1, {"# title: Алгебра", "Q: q1"}}}),
                              source(30, {{1, {"# subtitle: 9 клас", "Q: q1"}}})};
+    QByteArray unended = valid;
+    unended.chop(1);
+    QTest::addRow("the same text twice") << QList<QByteArray>{valid, valid};
+    QTest::addRow("the first line and the last changed") << QList<QByteArray>{
+        valid, source(30, {{1, {"Q: (q1"}}}), unended, unended + "\nA: a8", unended + "A: a8",
+        valid};
+    QTest::addRow("a line split and joined again")
+        << QList<QByteArray>{valid, source(30, {{4, {"A: a", "3"}}}), valid};
     QTest::addRow("a line that was too long, then not UTF-8, then right")
         << QList<QByteArray>{source(30, {{4, {"A: " + QByteArray(1200, 'x')}}}),
                              source(30, {{4, {"A: a3\xff"}}}), valid};

@@ -17,10 +17,13 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -219,19 +222,40 @@ struct FileStamp
     bool operator==(const FileStamp &) const = default;
 };
 
+// How many bytes `a` and `b` have in common from their start, looking at `most` at most.
+qsizetype sameAtStart(const char *a, const char *b, qsizetype most)
+{
+    constexpr qsizetype Block = 4096;
+    qsizetype same = 0;
+    while (same + Block <= most && std::memcmp(a + same, b + same, Block) == 0)
+        same += Block;
+    while (same < most && a[same] == b[same])
+        ++same;
+    return same;
+}
+
+// How many bytes the `aSize` bytes at `a` and the `bSize` at `b` have in common at their end,
+// looking at `most` at most.
+qsizetype sameAtEnd(const char *a, qsizetype aSize, const char *b, qsizetype bSize, qsizetype most)
+{
+    constexpr qsizetype Block = 4096;
+    qsizetype same = 0;
+    while (same + Block <= most &&
+           std::memcmp(a + aSize - same - Block, b + bSize - same - Block, Block) == 0)
+        same += Block;
+    while (same < most && a[aSize - same - 1] == b[bSize - same - 1])
+        ++same;
+    return same;
+}
+
 // What the readings of a text keep for the next.
 struct ReadingMemory
 {
-    struct Reading
-    {
-        LineReading reading;
-        quint64 lastRead = 0; // the reading of a text that last took it
-    };
     struct PictureCheck
     {
         FileStamp stamp;
         std::optional<QString> fault;
-        quint64 lastRead = 0;
+        quint64 lastRead = 0; // the reading of a text that last looked at it
     };
 
     // What the picture file at `path` is found to be; looked at again when it changed.
@@ -244,41 +268,66 @@ struct ReadingMemory
         check->lastRead = textsRead;
         return check->fault;
     }
-    const LineReading &reading(std::string_view bytes, const LineReader &reader)
-    {
-        auto known = lines.find(bytes);
-        if (known == lines.end())
-            known = lines
-                        .emplace(
-                            std::string(bytes),
-                            Reading{reader.read(QByteArray(bytes.data(), qsizetype(bytes.size())))})
-                        .first;
-        known->second.lastRead = textsRead;
-        return known->second.reading;
-    }
     // Starts the reading of a text: the readings of another picture folder name other files.
     void startText(const QString &folder)
     {
         if (folder != pictureFolder) {
+            lastText.clear();
+            lastLines.clear();
             lines.clear();
             pictures.clear();
             pictureFolder = folder;
         }
         ++textsRead;
     }
-    // Forgets, once they outnumber the kept ones, what the texts typed on the way held.
-    void forgetOld(qsizetype linesRead)
+    // The readings of the lines of `text`, in order, none for an empty line. The lines that
+    // stand as they stood at the start or the end of the text read last are not even looked up,
+    // since a change is mostly in one place.
+    const std::vector<const LineReading *> &readingsOf(const QByteArray &text,
+                                                       const LineReader &reader)
     {
-        const auto old = [this](const auto &entry) { return entry.second.lastRead != textsRead; };
-        if (lines.size() > size_t(2 * linesRead + 256))
-            std::erase_if(lines, old);
-        if (pictures.size() > 2 * linesRead + 256)
+        const qsizetype most = std::min(text.size(), lastText.size());
+        const qsizetype same = sameAtStart(text.constData(), lastText.constData(), most);
+        const qsizetype sameEnd = sameAtEnd(text.constData(), text.size(), lastText.constData(),
+                                            lastText.size(), most - same);
+        const qsizetype lineCount = text.count('\n') + 1;
+        const qsizetype linesAdded = lineCount - qsizetype(lastLines.size());
+        std::vector<const LineReading *> readings;
+        readings.reserve(size_t(lineCount));
+        for (qsizetype start = 0, index = 0; start <= text.size(); ++index) {
+            qsizetype end = text.indexOf('\n', start);
+            if (end < 0)
+                end = text.size();
+            if (end == start) // an empty line is nothing, as often as it comes
+                readings.push_back(nullptr);
+            else if (end < same) // the line and its end stand as they stood
+                readings.push_back(lastLines[size_t(index)]);
+            else if (start > 0 &&
+                     start - 1 >= text.size() - sameEnd) // so do the line and its start
+                readings.push_back(lastLines[size_t(index - linesAdded)]);
+            else
+                readings.push_back(&reading(
+                    std::string_view(text.constData() + start, size_t(end - start)), reader));
+            start = end + 1;
+        }
+        lastText = text;
+        lastLines = std::move(readings);
+        return lastLines;
+    }
+    // Forgets, once they outnumber the kept ones, what the texts typed on the way held.
+    void forgetOld()
+    {
+        const size_t kept = 2 * lastLines.size() + 256;
+        if (lines.size() > kept) {
+            const std::unordered_set<const LineReading *> live(lastLines.cbegin(),
+                                                               lastLines.cend());
+            std::erase_if(lines, [&](const auto &entry) { return !live.contains(&entry.second); });
+        }
+        if (size_t(pictures.size()) > kept)
             pictures.removeIf(
                 [this](const auto &entry) { return entry.value().lastRead != textsRead; });
     }
 
-    QString pictureFolder;
-    quint64 textsRead = 0;
     // By the line's bytes, looked up without a copy of them.
     struct BytesHash
     {
@@ -288,7 +337,22 @@ struct ReadingMemory
             return std::hash<std::string_view>()(bytes);
         }
     };
-    std::unordered_map<std::string, Reading, BytesHash, std::equal_to<>> lines;
+    const LineReading &reading(std::string_view bytes, const LineReader &reader)
+    {
+        auto known = lines.find(bytes);
+        if (known == lines.end())
+            known = lines
+                        .emplace(std::string(bytes),
+                                 reader.read(QByteArray(bytes.data(), qsizetype(bytes.size()))))
+                        .first;
+        return known->second;
+    }
+
+    QString pictureFolder;
+    quint64 textsRead = 0;
+    std::unordered_map<std::string, LineReading, BytesHash, std::equal_to<>> lines;
+    QByteArray lastText;
+    std::vector<const LineReading *> lastLines; // of lastText, as readingsOf() gave them
     QHash<QString, PictureCheck> pictures;
 };
 
@@ -320,7 +384,7 @@ private:
     void readEquals(const QString &value, int line);
     void readArtworkLine(const QString &name, const QString &words, int line);
     void startQuestion(const SourceText &source, const QString &lookAlike);
-    void addAnswer(const SourceText &source, const QString &lookAlike);
+    void addAnswer(SourceText source, const QString &lookAlike);
     void closeQuestion();
     // Remembers `value` under `key`; returns the value remembered before, if any.
     static std::optional<int> remember(QHash<QString, int> &seen, const QString &key, int value);
@@ -353,7 +417,7 @@ void Reader::take(const LineReading &reading, int line)
         failOnItsOwn(reading, line);
         SourceText answer = reading.entry;
         answer.line = line;
-        addAnswer(answer, reading.lookAlike);
+        addAnswer(std::move(answer), reading.lookAlike);
         return;
     }
     case SourceLine::Kind::Comment:
@@ -464,22 +528,23 @@ void Reader::startQuestion(const SourceText &source, const QString &lookAlike)
                        .arg(*earlier));
 }
 
-void Reader::addAnswer(const SourceText &source, const QString &lookAlike)
+void Reader::addAnswer(SourceText source, const QString &lookAlike)
 {
     const int line = source.line;
     if (!m_inQuestion) {
         fail(line, Texts::tr("an answer before the first question (\"Q: ...\")"));
         return;
     }
+    const bool empty = source.text.isEmpty();
     QList<SourceText> &answers = m_questions.last().answers;
-    answers.append(source);
+    answers.append(std::move(source));
     const int number = int(answers.size());
     const int question = int(m_questions.size());
     if (number == QuestionSet::AnswerCount + 1)
         fail(line, Texts::tr("question %1 has more than %2 answers")
                        .arg(question)
                        .arg(QuestionSet::AnswerCount));
-    if (source.text.isEmpty()) {
+    if (empty) {
         fail(line, Texts::tr("answer %1 of question %2 is empty").arg(number).arg(question));
         return;
     }
@@ -562,24 +627,17 @@ QuestionSet QuestionSet::parse(const QByteArray &utf8, const QString &pictureFol
         set.m_errors.append({0, tooLargeText()});
         return set;
     }
-    kept.m_kept->startText(pictureFolder);
-    const LineReader lineReader(pictureFolder);
-    Reader reader(set.m_questions, set.m_artwork, set.m_errors, *kept.m_kept);
-    int number = 0;
-    for (qsizetype start = 0; start <= utf8.size(); ++number) {
-        qsizetype end = utf8.indexOf('\n', start);
-        if (end < 0)
-            end = utf8.size();
-        // An empty line is nothing, as often as it comes.
-        if (end > start)
-            reader.take(
-                kept.m_kept->reading(
-                    std::string_view(utf8.constData() + start, size_t(end - start)), lineReader),
-                number + 1);
-        start = end + 1;
+    ReadingMemory &memory = *kept.m_kept;
+    memory.startText(pictureFolder);
+    Reader reader(set.m_questions, set.m_artwork, set.m_errors, memory);
+    int line = 0;
+    for (const LineReading *reading : memory.readingsOf(utf8, LineReader(pictureFolder))) {
+        ++line;
+        if (reading)
+            reader.take(*reading, line);
     }
     reader.finish(lineCount(utf8));
-    kept.m_kept->forgetOld(number);
+    memory.forgetOld();
     std::stable_sort(set.m_errors.begin(), set.m_errors.end(),
                      [](const SourceError &a, const SourceError &b) { return a.line < b.line; });
     return set;

@@ -27,6 +27,8 @@ struct SourceText
     // A picture with a sentence above it.
     bool hasCaption() const { return isPicture() && !formula.isEmptyRow(); }
 };
+// Its members all move in memory as they are, so a list of answers grows without copies.
+Q_DECLARE_TYPEINFO(SourceText, Q_RELOCATABLE_TYPE);
 
 // Where a question's pictures carry equals signs, as a comment line of the set says:
 // "# equals: auto" (the start), "# equals: on" or "# equals: off", for the questions after it.

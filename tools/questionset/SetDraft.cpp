@@ -11,17 +11,14 @@ void SetDraft::update(const QByteArray &utf8, const QString &pictureFolder)
     m_faults = m_set.errors();
     updateArtwork();
     m_faults += m_artwork.errors;
-    // A line whose text is at fault already is not measured as a picture as well.
-    m_faultyLines.clear();
-    for (const SourceError &fault : m_faults)
-        m_faultyLines.insert(fault.line);
     ++m_updates;
     qsizetype pictureCount = 0;
     for (qsizetype index = 0; index < questions().size(); ++index) {
         const PlannedQuestion &question = plannedOf(int(index));
         for (qsizetype i = 0; i < question.pictures.size(); ++i) {
             const PlannedPicture &picture = question.pictures[i];
-            if (m_faultyLines.contains(picture.line))
+            // A line whose text is at fault already is not measured as a picture as well.
+            if (lineAtFault(picture.line))
                 continue;
             if (const auto fault = movedTo(question.faults[i], picture))
                 m_faults.append(*fault);
@@ -34,8 +31,14 @@ void SetDraft::update(const QByteArray &utf8, const QString &pictureFolder)
         if (question.lastUpdate == m_updates)
             questionKeys.insert(question.key);
     m_drawn.removeIf([&](const auto &entry) { return !questionKeys.contains(entry.key()); });
-    std::stable_sort(m_faults.begin(), m_faults.end(),
-                     [](const SourceError &a, const SourceError &b) { return a.line < b.line; });
+    m_faultyQuestions.clear();
+    for (const SourceError &fault : std::as_const(m_faults))
+        m_faultyQuestions.insert(fault.question);
+    // The set's own faults are in line order already, and mostly all there is.
+    if (m_faults.size() > m_set.errors().size())
+        std::stable_sort(
+            m_faults.begin(), m_faults.end(),
+            [](const SourceError &a, const SourceError &b) { return a.line < b.line; });
 }
 
 // The artwork lines usually head the text, so typing below them draws nothing again.
@@ -51,6 +54,17 @@ void SetDraft::updateArtwork()
     m_artworkKey = key;
 }
 
+bool SetDraft::lineAtFault(int line) const
+{
+    const QList<SourceError> &faults = m_set.errors();
+    const auto at =
+        std::lower_bound(faults.cbegin(), faults.cend(), line,
+                         [](const SourceError &fault, int line) { return fault.line < line; });
+    return (at != faults.cend() && at->line == line) ||
+           std::any_of(m_artwork.errors.cbegin(), m_artwork.errors.cend(),
+                       [line](const SourceError &fault) { return fault.line == line; });
+}
+
 int SetDraft::questionAt(int line) const
 {
     const auto after = std::upper_bound(
@@ -63,10 +77,8 @@ SetDraft::QuestionState SetDraft::stateOf(int index) const
 {
     if (index >= questions().size())
         return QuestionState::Missing;
-    const bool faulty =
-        std::any_of(m_faults.cbegin(), m_faults.cend(),
-                    [index](const SourceError &f) { return f.question == index + 1; });
-    return faulty ? QuestionState::Incomplete : QuestionState::Complete;
+    return m_faultyQuestions.contains(index + 1) ? QuestionState::Incomplete
+                                                 : QuestionState::Complete;
 }
 
 QList<SetDraft::Picture> SetDraft::picturesOf(int index)
@@ -83,7 +95,7 @@ QList<SetDraft::Picture> SetDraft::picturesOf(int index)
     }
     QList<Picture> pictures;
     for (qsizetype i = 0; i < planned.size(); ++i) {
-        if (m_faultyLines.contains(planned[i].line)) {
+        if (lineAtFault(planned[i].line)) {
             pictures.append({planned[i], {}, {}, true});
             continue;
         }

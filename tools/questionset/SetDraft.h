@@ -68,6 +68,8 @@ private:
     static QString wordsOf(const Question &question, int number);
     static QString keyOf(const PlannedPicture &picture);
     void updateArtwork();
+    // Whether the text of `line` is at fault, as a line of the set or of its artwork.
+    bool lineAtFault(int line) const;
     std::optional<SourceError> measuredFault(const PlannedPicture &picture, const QString &key);
     void forgetOldPlans(qsizetype pictureCount);
     static std::optional<SourceError> movedTo(std::optional<SourceError> fault,
@@ -76,7 +78,7 @@ private:
     LineReadings m_readings;
     QuestionSet m_set;
     QList<SourceError> m_faults;
-    QSet<int> m_faultyLines; // whose text is at fault
+    QSet<int> m_faultyQuestions; // counted from 1, with 0 for the set as a whole
     // By picture kind and text, the measured ones; by the texts of a question's pictures, the
     // files drawn of them.
     QHash<QString, std::optional<SourceError>> m_measured;
