@@ -1060,6 +1060,11 @@ void QuestionSetTest::readingAgainReadsAsAnew_data()
     QTest::addRow("the first line and the last changed") << QList<QByteArray>{
         valid, source(30, {{1, {"Q: (q1"}}}), unended, unended + "\nA: a8", unended + "A: a8",
         valid};
+    QTest::addRow("faults renumbered by a line put above them")
+        << QList<QByteArray>{source(30, {{4, {"A: a1"}}, {6, {"A:"}}}),
+                             source(30, {{2, {"A: b", "A: a1"}}, {4, {"A: a1"}}, {6, {"A:"}}}),
+                             source(30, {{2, {"Q: q0", "A: a1"}}, {4, {"A: a1"}}, {6, {"A:"}}}),
+                             source(30, {{4, {"A: a1"}}, {6, {"A:"}}})};
     QTest::addRow("a line split and joined again")
         << QList<QByteArray>{valid, source(30, {{4, {"A: a", "3"}}}), valid};
     QTest::addRow("a line that was too long, then not UTF-8, then right")

@@ -248,6 +248,75 @@ qsizetype sameAtEnd(const char *a, qsizetype aSize, const char *b, qsizetype bSi
     return same;
 }
 
+// A fault whose words depend on numbers only, as "answer 9 of question 30 is the same as
+// answer 2": a text of many faulty lines has them by the thousand after every keystroke.
+struct NumberedFault
+{
+    enum class Kind {
+        AnswerBeforeQuestion,
+        EmptyQuestion, // question
+        SameQuestion,  // question, the line of the question it is the same as
+        MoreAnswers,   // question
+        EmptyAnswer,   // answer, question
+        SameAnswer,    // answer, question, the answer it is the same as
+        FewAnswers,    // question, its answers
+    };
+    Kind kind;
+    int first = 0;
+    int second = 0;
+    int third = 0;
+
+    bool operator==(const NumberedFault &) const = default;
+};
+
+// Over the bytes, which spreads numbers that differ little as widely as any.
+size_t qHash(const NumberedFault &fault, size_t seed = 0)
+{
+    static_assert(sizeof(NumberedFault) == 4 * sizeof(int), "no padding to hash");
+    return qHashBits(&fault, sizeof fault, seed);
+}
+
+QString wordsOf(const NumberedFault &fault)
+{
+    using Kind = NumberedFault::Kind;
+    switch (fault.kind) {
+    case Kind::AnswerBeforeQuestion:
+        return Texts::tr("an answer before the first question (\"Q: ...\")");
+    case Kind::EmptyQuestion:
+        return Texts::tr("question %1 is empty").arg(fault.first);
+    case Kind::SameQuestion:
+        return Texts::tr("question %1 is the same as the question on line %2")
+            .arg(fault.first)
+            .arg(fault.second);
+    case Kind::MoreAnswers:
+        return Texts::tr("question %1 has more than %2 answers")
+            .arg(fault.first)
+            .arg(QuestionSet::AnswerCount);
+    case Kind::EmptyAnswer:
+        return Texts::tr("answer %1 of question %2 is empty").arg(fault.first).arg(fault.second);
+    case Kind::SameAnswer:
+        return Texts::tr("answer %1 of question %2 is the same as answer %3")
+            .arg(fault.first)
+            .arg(fault.second)
+            .arg(fault.third);
+    case Kind::FewAnswers:
+        return Texts::tr("question %1 has %2 of its %3 answers")
+            .arg(fault.first)
+            .arg(fault.second)
+            .arg(QuestionSet::AnswerCount);
+    }
+    Q_UNREACHABLE();
+}
+
+// A line of a text as it was read: its reading, none for an empty line, and the words of the
+// last numbered fault it was found to have.
+struct ReadLine
+{
+    const LineReading *reading = nullptr;
+    NumberedFault fault{};
+    QString words;
+};
+
 // What the readings of a text keep for the next.
 struct ReadingMemory
 {
@@ -268,6 +337,26 @@ struct ReadingMemory
         check->lastRead = textsRead;
         return check->fault;
     }
+    // The words of `fault`, made once for each fault.
+    // The words of the numbered fault of `line`, counted from 1; taken from those the line had
+    // in the text read last when they are the same fault.
+    const QString &wordsOf(int line, const NumberedFault &fault)
+    {
+        ReadLine &read = lastLines[size_t(line - 1)];
+        if (read.words.isNull() || !(read.fault == fault)) {
+            read.fault = fault;
+            read.words = wordsOf(fault);
+        }
+        return read.words;
+    }
+    const QString &wordsOf(const NumberedFault &fault)
+    {
+        auto words = faultWords.find(fault);
+        if (words == faultWords.end())
+            words = faultWords.insert(fault, {::wordsOf(fault)});
+        words->lastRead = textsRead;
+        return words->text;
+    }
     // Starts the reading of a text: the readings of another picture folder name other files.
     void startText(const QString &folder)
     {
@@ -282,9 +371,8 @@ struct ReadingMemory
     }
     // The readings of the lines of `text`, in order, none for an empty line. The lines that
     // stand as they stood at the start or the end of the text read last are not even looked up,
-    // since a change is mostly in one place.
-    const std::vector<const LineReading *> &readingsOf(const QByteArray &text,
-                                                       const LineReader &reader)
+    // since a change is mostly in one place, and keep the words of their faults.
+    const std::vector<ReadLine> &readingsOf(const QByteArray &text, const LineReader &reader)
     {
         const qsizetype most = std::min(text.size(), lastText.size());
         const qsizetype same = sameAtStart(text.constData(), lastText.constData(), most);
@@ -292,22 +380,24 @@ struct ReadingMemory
                                             lastText.size(), most - same);
         const qsizetype lineCount = text.count('\n') + 1;
         const qsizetype linesAdded = lineCount - qsizetype(lastLines.size());
-        std::vector<const LineReading *> readings;
+        std::vector<ReadLine> readings;
         readings.reserve(size_t(lineCount));
         for (qsizetype start = 0, index = 0; start <= text.size(); ++index) {
             qsizetype end = text.indexOf('\n', start);
             if (end < 0)
                 end = text.size();
             if (end == start) // an empty line is nothing, as often as it comes
-                readings.push_back(nullptr);
+                readings.push_back({});
             else if (end < same) // the line and its end stand as they stood
-                readings.push_back(lastLines[size_t(index)]);
+                readings.push_back(std::move(lastLines[size_t(index)]));
             else if (start > 0 &&
                      start - 1 >= text.size() - sameEnd) // so do the line and its start
-                readings.push_back(lastLines[size_t(index - linesAdded)]);
+                readings.push_back(std::move(lastLines[size_t(index - linesAdded)]));
             else
-                readings.push_back(&reading(
-                    std::string_view(text.constData() + start, size_t(end - start)), reader));
+                readings.push_back(
+                    {&reading(std::string_view(text.constData() + start, size_t(end - start)),
+                              reader),
+                     NumberedFault{}, QString()});
             start = end + 1;
         }
         lastText = text;
@@ -319,13 +409,16 @@ struct ReadingMemory
     {
         const size_t kept = 2 * lastLines.size() + 256;
         if (lines.size() > kept) {
-            const std::unordered_set<const LineReading *> live(lastLines.cbegin(),
-                                                               lastLines.cend());
+            std::unordered_set<const LineReading *> live;
+            for (const ReadLine &read : lastLines)
+                live.insert(read.reading);
             std::erase_if(lines, [&](const auto &entry) { return !live.contains(&entry.second); });
         }
+        const auto old = [this](const auto &entry) { return entry.value().lastRead != textsRead; };
         if (size_t(pictures.size()) > kept)
-            pictures.removeIf(
-                [this](const auto &entry) { return entry.value().lastRead != textsRead; });
+            pictures.removeIf(old);
+        if (size_t(faultWords.size()) > kept)
+            faultWords.removeIf(old);
     }
 
     // By the line's bytes, looked up without a copy of them.
@@ -352,8 +445,14 @@ struct ReadingMemory
     quint64 textsRead = 0;
     std::unordered_map<std::string, LineReading, BytesHash, std::equal_to<>> lines;
     QByteArray lastText;
-    std::vector<const LineReading *> lastLines; // of lastText, as readingsOf() gave them
+    std::vector<ReadLine> lastLines; // of lastText, as readingsOf() gave them
     QHash<QString, PictureCheck> pictures;
+    struct Words
+    {
+        QString text;
+        quint64 lastRead = 0;
+    };
+    QHash<NumberedFault, Words> faultWords;
 };
 
 // Takes the lines of a set in their order: what the lines mean together.
@@ -377,6 +476,7 @@ private:
     {
         m_errors.append({line, message, m_inQuestion ? int(m_questions.size()) : 0});
     }
+    void fail(int line, const NumberedFault &fault) { fail(line, m_kept.wordsOf(line, fault)); }
     // A fault of a line that belongs to no question, wherever it stands.
     void failSet(int line, const QString &message) { m_errors.append({line, message, 0}); }
     void failOnItsOwn(const LineReading &reading, int line);
@@ -518,21 +618,21 @@ void Reader::startQuestion(const SourceText &source, const QString &lookAlike)
         fail(line, Texts::tr("question %1: a set holds exactly %2 questions")
                        .arg(number)
                        .arg(QuestionSet::QuestionCount));
+    using Kind = NumberedFault::Kind;
     if (source.text.isEmpty()) {
-        fail(line, Texts::tr("question %1 is empty").arg(number));
+        fail(line, {Kind::EmptyQuestion, number});
         return;
     }
     if (const auto earlier = remember(m_questionLines, lookAlike, line))
-        fail(line, Texts::tr("question %1 is the same as the question on line %2")
-                       .arg(number)
-                       .arg(*earlier));
+        fail(line, {Kind::SameQuestion, number, *earlier});
 }
 
 void Reader::addAnswer(SourceText source, const QString &lookAlike)
 {
+    using Kind = NumberedFault::Kind;
     const int line = source.line;
     if (!m_inQuestion) {
-        fail(line, Texts::tr("an answer before the first question (\"Q: ...\")"));
+        fail(line, {Kind::AnswerBeforeQuestion});
         return;
     }
     const bool empty = source.text.isEmpty();
@@ -541,18 +641,13 @@ void Reader::addAnswer(SourceText source, const QString &lookAlike)
     const int number = int(answers.size());
     const int question = int(m_questions.size());
     if (number == QuestionSet::AnswerCount + 1)
-        fail(line, Texts::tr("question %1 has more than %2 answers")
-                       .arg(question)
-                       .arg(QuestionSet::AnswerCount));
+        fail(line, {Kind::MoreAnswers, question});
     if (empty) {
-        fail(line, Texts::tr("answer %1 of question %2 is empty").arg(number).arg(question));
+        fail(line, {Kind::EmptyAnswer, number, question});
         return;
     }
     if (const auto earlier = remember(m_answerNumbers, lookAlike, number))
-        fail(line, Texts::tr("answer %1 of question %2 is the same as answer %3")
-                       .arg(number)
-                       .arg(question)
-                       .arg(*earlier));
+        fail(line, {Kind::SameAnswer, number, question, *earlier});
 }
 
 void Reader::closeQuestion()
@@ -561,10 +656,8 @@ void Reader::closeQuestion()
         return;
     const Question &question = m_questions.last();
     if (question.answers.size() < QuestionSet::AnswerCount)
-        fail(question.leftSide.line, Texts::tr("question %1 has %2 of its %3 answers")
-                                         .arg(m_questions.size())
-                                         .arg(question.answers.size())
-                                         .arg(QuestionSet::AnswerCount));
+        fail(question.leftSide.line, {NumberedFault::Kind::FewAnswers, int(m_questions.size()),
+                                      int(question.answers.size())});
 }
 
 void Reader::finish(int lastLine)
@@ -631,15 +724,19 @@ QuestionSet QuestionSet::parse(const QByteArray &utf8, const QString &pictureFol
     memory.startText(pictureFolder);
     Reader reader(set.m_questions, set.m_artwork, set.m_errors, memory);
     int line = 0;
-    for (const LineReading *reading : memory.readingsOf(utf8, LineReader(pictureFolder))) {
+    for (const ReadLine &read : memory.readingsOf(utf8, LineReader(pictureFolder))) {
         ++line;
-        if (reading)
-            reader.take(*reading, line);
+        if (read.reading)
+            reader.take(*read.reading, line);
     }
     reader.finish(lineCount(utf8));
     memory.forgetOld();
-    std::stable_sort(set.m_errors.begin(), set.m_errors.end(),
-                     [](const SourceError &a, const SourceError &b) { return a.line < b.line; });
+    // Mostly found in line order already.
+    const auto inLineOrder = [](const SourceError &a, const SourceError &b) {
+        return a.line < b.line;
+    };
+    if (!std::is_sorted(set.m_errors.cbegin(), set.m_errors.cend(), inLineOrder))
+        std::stable_sort(set.m_errors.begin(), set.m_errors.end(), inLineOrder);
     return set;
 }
 
