@@ -308,10 +308,11 @@ QString wordsOf(const NumberedFault &fault)
     Q_UNREACHABLE();
 }
 
-// A line of a text as it was read: its reading, none for an empty line, and the words of the
-// last numbered fault it was found to have.
+// A line of a text as it was read, an empty line aside: its number, counted from 1, its reading,
+// and the words of the last numbered fault it was found to have.
 struct ReadLine
 {
+    qsizetype line = 0;
     const LineReading *reading = nullptr;
     NumberedFault fault{};
     QString words;
@@ -337,18 +338,34 @@ struct ReadingMemory
         check->lastRead = textsRead;
         return check->fault;
     }
-    // The words of `fault`, made once for each fault.
     // The words of the numbered fault of `line`, counted from 1; taken from those the line had
     // in the text read last when they are the same fault.
     const QString &wordsOf(int line, const NumberedFault &fault)
     {
-        ReadLine &read = lastLines[size_t(line - 1)];
+        ReadLine &read = readLine(line);
         if (read.words.isNull() || !(read.fault == fault)) {
             read.fault = fault;
             read.words = wordsOf(fault);
         }
         return read.words;
     }
+    // The line `line` of lastLines; found at once when it follows the line asked for before, as
+    // the faults of a text mostly do.
+    ReadLine &readLine(qsizetype line)
+    {
+        const auto isLine = [&](size_t at) {
+            return at < lastLines.size() && lastLines[at].line == line;
+        };
+        if (!isLine(lineAskedFor) && !isLine(++lineAskedFor))
+            lineAskedFor = size_t(std::lower_bound(lastLines.cbegin(), lastLines.cend(), line,
+                                                   [](const ReadLine &read, qsizetype line) {
+                                                       return read.line < line;
+                                                   }) -
+                                  lastLines.cbegin());
+        Q_ASSERT(isLine(lineAskedFor));
+        return lastLines[lineAskedFor];
+    }
+    // The words of `fault`, made once for each fault.
     const QString &wordsOf(const NumberedFault &fault)
     {
         auto words = faultWords.find(fault);
@@ -362,6 +379,7 @@ struct ReadingMemory
     {
         if (folder != pictureFolder) {
             lastText.clear();
+            lastLineCount = 0;
             lastLines.clear();
             lines.clear();
             pictures.clear();
@@ -369,9 +387,9 @@ struct ReadingMemory
         }
         ++textsRead;
     }
-    // The readings of the lines of `text`, in order, none for an empty line. The lines that
-    // stand as they stood at the start or the end of the text read last are not even looked up,
-    // since a change is mostly in one place, and keep the words of their faults.
+    // The readings of the lines of `text` that are not empty, in order. The lines that stand
+    // as they stood at the start or the end of the text read last are not even looked up, since
+    // a change is mostly in one place, and keep the words of their faults.
     const std::vector<ReadLine> &readingsOf(const QByteArray &text, const LineReader &reader)
     {
         const qsizetype most = std::min(text.size(), lastText.size());
@@ -379,29 +397,35 @@ struct ReadingMemory
         const qsizetype sameEnd = sameAtEnd(text.constData(), text.size(), lastText.constData(),
                                             lastText.size(), most - same);
         const qsizetype lineCount = text.count('\n') + 1;
-        const qsizetype linesAdded = lineCount - qsizetype(lastLines.size());
+        const qsizetype linesAdded = lineCount - lastLineCount;
         std::vector<ReadLine> readings;
-        readings.reserve(size_t(lineCount));
-        for (qsizetype start = 0, index = 0; start <= text.size(); ++index) {
+        auto last = lastLines.begin();
+        // The line numbered `line` in the text read last, which is there and not empty.
+        const auto lastRead = [&](qsizetype line) {
+            while (last->line < line)
+                ++last;
+            return std::move(*last);
+        };
+        for (qsizetype start = 0, line = 1; start <= text.size(); ++line) {
             qsizetype end = text.indexOf('\n', start);
             if (end < 0)
                 end = text.size();
-            if (end == start) // an empty line is nothing, as often as it comes
-                readings.push_back({});
-            else if (end < same) // the line and its end stand as they stood
-                readings.push_back(std::move(lastLines[size_t(index)]));
-            else if (start > 0 &&
-                     start - 1 >= text.size() - sameEnd) // so do the line and its start
-                readings.push_back(std::move(lastLines[size_t(index - linesAdded)]));
-            else
-                readings.push_back(
-                    {&reading(std::string_view(text.constData() + start, size_t(end - start)),
-                              reader),
-                     NumberedFault{}, QString()});
+            if (end == start) {      // an empty line is nothing, as often as it comes
+            } else if (end < same) { // the line and its end stand as they stood
+                readings.push_back(lastRead(line));
+            } else if (start > 0 && start - 1 >= text.size() - sameEnd) { // as do line and start
+                readings.push_back(lastRead(line - linesAdded));
+                readings.back().line = line;
+            } else {
+                const std::string_view bytes(text.constData() + start, size_t(end - start));
+                readings.push_back({line, &reading(bytes, reader), NumberedFault{}, QString()});
+            }
             start = end + 1;
         }
         lastText = text;
+        lastLineCount = lineCount;
         lastLines = std::move(readings);
+        lineAskedFor = 0;
         return lastLines;
     }
     // Forgets, once they outnumber the kept ones, what the texts typed on the way held.
@@ -445,7 +469,9 @@ struct ReadingMemory
     quint64 textsRead = 0;
     std::unordered_map<std::string, LineReading, BytesHash, std::equal_to<>> lines;
     QByteArray lastText;
+    qsizetype lastLineCount = 0;
     std::vector<ReadLine> lastLines; // of lastText, as readingsOf() gave them
+    size_t lineAskedFor = 0;         // in lastLines, by readLine()
     QHash<QString, PictureCheck> pictures;
     struct Words
     {
@@ -723,12 +749,8 @@ QuestionSet QuestionSet::parse(const QByteArray &utf8, const QString &pictureFol
     ReadingMemory &memory = *kept.m_kept;
     memory.startText(pictureFolder);
     Reader reader(set.m_questions, set.m_artwork, set.m_errors, memory);
-    int line = 0;
-    for (const ReadLine &read : memory.readingsOf(utf8, LineReader(pictureFolder))) {
-        ++line;
-        if (read.reading)
-            reader.take(*read.reading, line);
-    }
+    for (const ReadLine &read : memory.readingsOf(utf8, LineReader(pictureFolder)))
+        reader.take(*read.reading, int(read.line));
     reader.finish(lineCount(utf8));
     memory.forgetOld();
     // Mostly found in line order already.
