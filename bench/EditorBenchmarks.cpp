@@ -40,7 +40,7 @@ void editorOn(benchmark::State &state, const std::string &text)
 
 void registerEditorBenchmarks()
 {
-    for (const char *text : {"sample", "answers", "questions", "faults"})
+    for (const char *text : {"sample", "answers", "questions", "faults", "short", "blank"})
         benchmark::RegisterBenchmark((std::string("editor/") + text).c_str(), editorOn,
                                      std::string(text))
             ->Iterations(1)

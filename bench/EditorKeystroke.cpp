@@ -8,6 +8,9 @@
 //   questions  the sample written out again and again up to the limit, each copy's questions
 //              the same as the first's
 //   faults     the sample followed by lines up to the limit that are each at fault
+//   short      the sample with its last question's answers going on to the limit in the
+//              shortest lines, each the same as an answer before it: a fault on every line
+//   blank      the sample followed by empty lines up to the limit, a million of them
 // it reports the opening of the text to its preview shown; a keystroke to the preview redrawn,
 // with the pause before the redraw left out; and for a long text the pasting of the whole of
 // it over the sample, its undoing and its redoing, each with the review after it.
@@ -43,12 +46,15 @@ QByteArray sampleText()
     return sample.open(QIODevice::ReadOnly) ? sample.readAll() : QByteArray();
 }
 
+// Room left below the source limit for the keystrokes.
+constexpr qsizetype RoomToType = 16;
+
 // The sample, then `line(n)` for n = 1, 2, ... as long as the text stays within the limit.
 QByteArray filledUp(QByteArray text, const std::function<QByteArray(int)> &line)
 {
     for (int n = 1;; ++n) {
         const QByteArray next = line(n) + '\n';
-        if (text.size() + next.size() > QuestionSet::MaxSourceBytes)
+        if (text.size() + next.size() > QuestionSet::MaxSourceBytes - RoomToType)
             return text;
         text += next;
     }
@@ -59,10 +65,14 @@ QByteArray longText(const QString &name)
     const QByteArray sample = sampleText();
     if (name == QLatin1String("answers"))
         return filledUp(sample, [](int n) { return "A: x^2 + " + QByteArray::number(n); });
+    if (name == QLatin1String("short"))
+        return filledUp(sample, [](int n) { return "A: " + QByteArray::number(n % 10); });
+    if (name == QLatin1String("blank"))
+        return filledUp(sample, [](int) { return QByteArray(); });
     if (name == QLatin1String("faults"))
         return filledUp(sample, [](int n) { return "A: (x + " + QByteArray::number(n); });
     QByteArray text = sample;
-    while (text.size() + sample.size() <= QuestionSet::MaxSourceBytes)
+    while (text.size() + sample.size() <= QuestionSet::MaxSourceBytes - RoomToType)
         text += sample;
     return text;
 }

@@ -3,6 +3,7 @@
 
 #include "RatioReporter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -10,6 +11,10 @@
 namespace {
 
 constexpr double Missing = std::numeric_limits<double>::quiet_NaN();
+
+// The editor's benchmarks of texts at the source limit.
+const std::vector<std::string> LongEditorTexts{"editor/answers", "editor/questions",
+                                               "editor/faults", "editor/short", "editor/blank"};
 
 bool isSummaryRun(const benchmark::BenchmarkReporter::Run &run)
 {
@@ -59,6 +64,21 @@ double RatioReporter::counter(const std::string &name, const std::string &counte
     return value == found->second.counters.end() ? Missing : value->second;
 }
 
+double RatioReporter::worstCounter(const std::vector<std::string> &names,
+                                   const std::vector<std::string> &counterNames) const
+{
+    double worst = -std::numeric_limits<double>::infinity();
+    for (const std::string &name : names) {
+        for (const std::string &counterName : counterNames) {
+            const double value = counter(name, counterName);
+            if (std::isnan(value))
+                return Missing;
+            worst = std::max(worst, value);
+        }
+    }
+    return worst;
+}
+
 std::string RatioReporter::summary() const
 {
     return formatted("wrong_ratio=%.2f right_ratio=%.2f screen_ratio=%.2f photo_ratio=%.2f "
@@ -80,7 +100,8 @@ std::string RatioReporter::record() const
         "score_gauge_us=%.1f tick_widgets_painted=%.1f hostile_worst_ms=%.1f "
         "hostile_question_ms=%.1f photo_question_cpu_ms=%.0f hostile_question_cpu_ms=%.1f "
         "unfixed_question_ms=%.0f fixed_question_ms=%.1f fix_s=%.1f teacher_worst_cpu_ms=%.1f "
-        "teacher_worst_peak_mb=%.0f",
+        "teacher_worst_peak_mb=%.0f editor_long_open_ms=%.0f editor_long_keystroke_ms=%.1f "
+        "editor_long_edit_ms=%.0f",
         counter("startup", "program_ms"), counter("startup", "floor_ms"),
         counter("startup", "program_minstr"), counter("startup", "floor_minstr"),
         counter("startup", "bare_ratio"), counter("startup", "text_ratio"),
@@ -91,5 +112,7 @@ std::string RatioReporter::record() const
         counter("limits/hostile_question", "cpu_ms"), counter("limits/fixed_question", "before_ms"),
         counter("limits/fixed_question", "ms"), counter("limits/fixed_question", "fix_s"),
         counter("limits/teacher_pictures", "worst_cpu_ms"),
-        counter("limits/teacher_pictures", "worst_peak_mb"));
+        counter("limits/teacher_pictures", "worst_peak_mb"),
+        worstCounter(LongEditorTexts, {"open_ms"}), worstCounter(LongEditorTexts, {"keystroke_ms"}),
+        worstCounter(LongEditorTexts, {"paste_ms", "undo_ms", "redo_ms"}));
 }

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -24,6 +25,10 @@ public:
     double seconds(const std::string &name) const;
     // A counter of the benchmark; NaN when it did not run.
     double counter(const std::string &name, const std::string &counterName) const;
+    // The greatest of the counters `counterNames` over the benchmarks `names`; NaN when any of
+    // them did not run.
+    double worstCounter(const std::vector<std::string> &names,
+                        const std::vector<std::string> &counterNames) const;
 
     // The figures measured against their floors, on one line.
     std::string summary() const;
