@@ -83,12 +83,16 @@ std::string RatioReporter::summary() const
 {
     return formatted("wrong_ratio=%.2f right_ratio=%.2f screen_ratio=%.2f photo_ratio=%.2f "
                      "startup_ratio=%.2f startup_instructions_ratio=%.3f rss_extra_mb=%.1f "
-                     "photo_rss_extra_mb=%.1f editor_keystroke_ms=%.1f",
+                     "photo_rss_extra_mb=%.1f editor_keystroke_ms=%.1f editor_long_open_ms=%.0f "
+                     "editor_long_keystroke_ms=%.1f editor_long_edit_ms=%.0f",
                      counter("transition/wrong", "ratio"), counter("transition/right", "ratio"),
                      counter("transition/screen", "ratio"), counter("transition/photo", "ratio"),
                      counter("startup", "ratio"), counter("startup", "instructions_ratio"),
                      counter("memory/design", "extra_mb"), counter("memory/photo", "extra_mb"),
-                     counter("editor/sample", "keystroke_ms"));
+                     counter("editor/sample", "keystroke_ms"),
+                     worstCounter(LongEditorTexts, {"open_ms"}),
+                     worstCounter(LongEditorTexts, {"keystroke_ms"}),
+                     worstCounter(LongEditorTexts, {"paste_ms", "undo_ms", "redo_ms"}));
 }
 
 std::string RatioReporter::record() const
@@ -100,8 +104,7 @@ std::string RatioReporter::record() const
         "score_gauge_us=%.1f tick_widgets_painted=%.1f hostile_worst_ms=%.1f "
         "hostile_question_ms=%.1f photo_question_cpu_ms=%.0f hostile_question_cpu_ms=%.1f "
         "unfixed_question_ms=%.0f fixed_question_ms=%.1f fix_s=%.1f teacher_worst_cpu_ms=%.1f "
-        "teacher_worst_peak_mb=%.0f editor_long_open_ms=%.0f editor_long_keystroke_ms=%.1f "
-        "editor_long_edit_ms=%.0f",
+        "teacher_worst_peak_mb=%.0f",
         counter("startup", "program_ms"), counter("startup", "floor_ms"),
         counter("startup", "program_minstr"), counter("startup", "floor_minstr"),
         counter("startup", "bare_ratio"), counter("startup", "text_ratio"),
@@ -112,7 +115,5 @@ std::string RatioReporter::record() const
         counter("limits/hostile_question", "cpu_ms"), counter("limits/fixed_question", "before_ms"),
         counter("limits/fixed_question", "ms"), counter("limits/fixed_question", "fix_s"),
         counter("limits/teacher_pictures", "worst_cpu_ms"),
-        counter("limits/teacher_pictures", "worst_peak_mb"),
-        worstCounter(LongEditorTexts, {"open_ms"}), worstCounter(LongEditorTexts, {"keystroke_ms"}),
-        worstCounter(LongEditorTexts, {"paste_ms", "undo_ms", "redo_ms"}));
+        counter("limits/teacher_pictures", "worst_peak_mb"));
 }
