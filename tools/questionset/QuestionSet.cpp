@@ -754,11 +754,8 @@ QuestionSet QuestionSet::parse(const QByteArray &utf8, const QString &pictureFol
     reader.finish(lineCount(utf8));
     memory.forgetOld();
     // Mostly found in line order already.
-    const auto inLineOrder = [](const SourceError &a, const SourceError &b) {
-        return a.line < b.line;
-    };
-    if (!std::is_sorted(set.m_errors.cbegin(), set.m_errors.cend(), inLineOrder))
-        std::stable_sort(set.m_errors.begin(), set.m_errors.end(), inLineOrder);
+    if (!std::is_sorted(set.m_errors.cbegin(), set.m_errors.cend(), SourceError::inLineOrder))
+        std::stable_sort(set.m_errors.begin(), set.m_errors.end(), SourceError::inLineOrder);
     return set;
 }
 

@@ -65,6 +65,9 @@ struct SourceError
     QString message;
     // The question whose lines hold the fault, counted from 1; 0 for a fault of the whole set.
     int question = 0;
+
+    // The order faults are reported and shown in.
+    static bool inLineOrder(const SourceError &a, const SourceError &b) { return a.line < b.line; }
 };
 
 // What one line of a question set's source is, and where its text starts after the "Q:" or "A:".

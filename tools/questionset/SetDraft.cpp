@@ -36,9 +36,7 @@ void SetDraft::update(const QByteArray &utf8, const QString &pictureFolder)
         m_faultyQuestions.insert(fault.question);
     // The set's own faults are in line order already, and mostly all there is.
     if (m_faults.size() > m_set.errors().size())
-        std::stable_sort(
-            m_faults.begin(), m_faults.end(),
-            [](const SourceError &a, const SourceError &b) { return a.line < b.line; });
+        std::stable_sort(m_faults.begin(), m_faults.end(), SourceError::inLineOrder);
 }
 
 // The artwork lines usually head the text, so typing below them draws nothing again.
@@ -57,9 +55,8 @@ void SetDraft::updateArtwork()
 bool SetDraft::lineAtFault(int line) const
 {
     const QList<SourceError> &faults = m_set.errors();
-    const auto at =
-        std::lower_bound(faults.cbegin(), faults.cend(), line,
-                         [](const SourceError &fault, int line) { return fault.line < line; });
+    const auto at = std::lower_bound(faults.cbegin(), faults.cend(), SourceError{line, {}, 0},
+                                     SourceError::inLineOrder);
     return (at != faults.cend() && at->line == line) ||
            std::any_of(m_artwork.errors.cbegin(), m_artwork.errors.cend(),
                        [line](const SourceError &fault) { return fault.line == line; });

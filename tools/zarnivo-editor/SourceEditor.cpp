@@ -44,11 +44,6 @@ constexpr int GutterPadding = 6;
 const QColor FaultColour(0xc0, 0x10, 0x10);
 const QColor FaultLineColour(0xff, 0xec, 0xec);
 
-bool byLine(const SourceError &a, const SourceError &b)
-{
-    return a.line < b.line;
-}
-
 // The whole width of a faulty line tinted and its text underlined.
 QList<QTextEdit::ExtraSelection> faultSelections(const QTextBlock &line)
 {
@@ -128,7 +123,7 @@ void SourceEditor::goToLine(int line)
 
 void SourceEditor::showFaults(const QList<SourceError> &faults)
 {
-    Q_ASSERT(std::is_sorted(faults.cbegin(), faults.cend(), byLine));
+    Q_ASSERT(std::is_sorted(faults.cbegin(), faults.cend(), SourceError::inLineOrder));
     m_faults = faults;
     m_faultsRevision = document()->revision();
     underlineShownFaults();
@@ -136,8 +131,8 @@ void SourceEditor::showFaults(const QList<SourceError> &faults)
 
 QStringList SourceEditor::faultsAt(int line) const
 {
-    const auto [first, last] =
-        std::equal_range(m_faults.cbegin(), m_faults.cend(), SourceError{line, {}, 0}, byLine);
+    const auto [first, last] = std::equal_range(m_faults.cbegin(), m_faults.cend(),
+                                                SourceError{line, {}, 0}, SourceError::inLineOrder);
     QStringList messages;
     for (auto fault = first; fault != last; ++fault)
         messages << fault->message;
@@ -163,8 +158,9 @@ QList<QTextEdit::ExtraSelection> SourceEditor::shownFaultSelections()
 {
     QList<QTextEdit::ExtraSelection> selections;
     QTextBlock block = firstVisibleBlock();
-    auto fault = std::lower_bound(m_faults.cbegin(), m_faults.cend(),
-                                  SourceError{block.blockNumber() + 1, {}, 0}, byLine);
+    auto fault =
+        std::lower_bound(m_faults.cbegin(), m_faults.cend(),
+                         SourceError{block.blockNumber() + 1, {}, 0}, SourceError::inLineOrder);
     const int bottom = viewport()->rect().bottom();
     for (; block.isValid() && fault != m_faults.cend(); block = block.next()) {
         if (blockBoundingGeometry(block).translated(contentOffset()).top() > bottom)
